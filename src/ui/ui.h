@@ -1,0 +1,60 @@
+// The toolkit's shared state: the screen, the key sets and LastKey, the
+// message and help window state, and the live settings. One Ui lives in the
+// application object; every toolkit operation takes it by reference.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+#include "ui/key_codes.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+
+namespace quorvane::ui {
+
+inline constexpr int kMessageLineCount = 21;
+
+struct Ui {
+    explicit Ui(platform::Platform& machine);
+
+    platform::Platform& machine;
+    Screen screen;
+    LiveSettings settings;
+
+    // Keyboard
+    KeyCode lastKey = 0;
+    KeySet editKeys = DefaultEditKeys();
+    KeySet exitKeys = DefaultExitKeys();
+    KeySet inactiveFKeys = DefaultInactiveFKeys();
+    KeySet alphaChars = DefaultAlphaChars();
+    bool insertMode = false;
+    bool soundOn = true;
+    std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
+    bool shownHelpMode = false;
+
+    // Field editors
+    bool fieldChanged = false;
+    int currentField = 1;
+
+    // Message, status and help windows
+    std::array<std::string, kMessageLineCount> messageLines;  // [0] is line 1
+    std::string messageTitle = " Error ";
+    KeySet messageKeys;
+    std::string screenHeading;
+    std::array<std::string, 10> fkeyLabels;  // [0] is F1
+    bool helpMode = false;
+    std::map<int, int> helpTopicTable;  // field number -> help topic
+    Rect helpWindowRect{};
+    RegionBuffer helpSaveBuffer{};
+    bool helpWindowOpen = false;
+
+    // Sends the screen to the backend.
+    void Present();
+};
+
+// Toolkit initialisation: key sets, message lines, title, function-key labels.
+void InitToolkit(Ui& ui);
+
+}  // namespace quorvane::ui

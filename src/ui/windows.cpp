@@ -1,0 +1,173 @@
+#include "ui/windows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/help_catalogue.h"
+#include "ui/keyboard.h"
+
+namespace quorvane::ui {
+
+namespace {
+constexpr int kHeadingRow = 2;
+constexpr int kPromptRow = 24;
+constexpr int kFKeyRow = 25;
+
+template <typename Lines>
+void CountLines(const Lines& lines, int& count, int& longest) {
+    count = 0;
+    for (const auto& line : lines)
+        if (!line.empty()) ++count;
+    longest = 0;
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, static_cast<int>(lines[static_cast<std::size_t>(i)].size()));
+}
+
+struct HelpPlacement {
+    int topic;
+    int top;
+    int left;  // 0: centred
+};
+constexpr HelpPlacement kHelpPlacements[] = {
+    {99, 3, 2},    {704, 3, 0},  {705, 3, 0},   {505, 12, 0},   {520, 12, 0}, {523, 2, 0},
+    {711, 2, 0},   {701, 14, 0}, {703, 17, 0},  {706, 2, 1},    {712, 2, 2},  {1001, 11, 0},
+    {1033, 13, 0},
+};
+}  // namespace
+
+void DrawMainFrame(Ui& ui, std::string_view heading) {
+    RegionBuffer work;
+    ui.screen.DrawWindow(work, Rect{2, 23, 1, 80}, ui.settings.attributes.screen, "", 2);
+    if (!heading.empty()) {
+        const std::string text = " " + std::string(heading) + " ";
+        const int length = static_cast<int>(text.size());
+        const int column = (kColumns - length) / 2;
+        ui.screen.WriteText("\xB4", column - 1, kHeadingRow);
+        ui.screen.WriteText("\xC3", column + length, kHeadingRow);
+        ui.screen.WriteTextAttr(text, column, kHeadingRow, ui.settings.attributes.status);
+    }
+    RefreshStatusBoxes(ui);
+    ui.screen.ClearRow(kPromptRow);
+}
+
+void ShowFKeyLine(Ui& ui) {
+    std::string line;
+    for (std::size_t n = 0; n < ui.fkeyLabels.size(); ++n)
+        if (!ui.fkeyLabels[n].empty())
+            line += "F" + std::to_string(n + 1) + "=" + ui.fkeyLabels[n] + "   ";
+    line.resize(std::max<std::size_t>(line.size(), kColumns), ' ');
+    ui.screen.ClearRow(kFKeyRow);
+    ui.screen.WriteTextAttr(line, 1, kFKeyRow, ui.settings.attributes.fkey);
+}
+
+void ClearFKeyLabels(Ui& ui) {
+    for (std::size_t n = 1; n < ui.fkeyLabels.size(); ++n) ui.fkeyLabels[n].clear();
+}
+
+Rect MessageRect(const Ui& ui) {
+    int count = 0, longest = 0;
+    CountLines(ui.messageLines, count, longest);
+    const int left = (74 - longest) / 2 + 1;
+    const int top = ui.screen.CursorRow() <= 12 ? 13 : 4;
+    return Rect{top, top + count + 2, left, left + longest + 5};
+}
+
+void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
+    ui.screen.SetCursorShape(CursorShape::Hidden);
+    int count = 0, longest = 0;
+    CountLines(ui.messageLines, count, longest);
+    const Rect r = MessageRect(ui);
+    RegionBuffer saved;
+    RegionBuffer work;
+    ui.screen.SaveRegion(saved, r);
+    ui.screen.DrawShadowWindow(work, r, attr, ui.messageTitle, style);
+    for (int i = 1; i <= count; ++i)
+        ui.screen.WriteText(ui.messageLines[static_cast<std::size_t>(i - 1)], r.left + 2, r.top + i);
+
+    if (ui.messageTitle == " Error " || ui.messageTitle == " Warning ")
+        ErrorSweep(ui);
+    else
+        AlertBeep(ui);
+
+    if (ui.messageKeys.empty()) {
+        WaitForKey(ui);
+        ui.lastKey = 0;
+    } else {
+        bool closed = false;
+        while (!closed) {
+            WaitForKey(ui);
+            // An extended key counts as two keys here: its 0 and its second byte.
+            const platform::KeyEvent k = ui.machine.readKey();
+            const std::vector<std::uint8_t> bytes =
+                k.ch != 0 ? std::vector<std::uint8_t>{k.ch} : std::vector<std::uint8_t>{0, k.ext};
+            for (std::uint8_t b : bytes) {
+                ui.lastKey = KeyUpCase(b);
+                if (ui.messageKeys.contains(ui.lastKey)) {
+                    closed = true;
+                    break;
+                }
+            }
+        }
+    }
+    FlushTypeahead(ui);
+    ui.screen.RestoreRegion(saved, r);
+    ui.messageTitle = " Error ";
+    ui.messageKeys = KeySet{};
+    for (std::size_t i = 0; i < 10; ++i) ui.messageLines[i].clear();
+    ui.screen.SetCursorShape(CursorShape::Underline);
+}
+
+void WaitYesNo(Ui& ui) {
+    for (;;) {
+        WaitForKey(ui);
+        ui.lastKey = KeyUpCase(ReadKey(ui));
+        if (ui.lastKey == 'Y' || ui.lastKey == 'N') return;
+        AlertBeep(ui);
+    }
+}
+
+void ToggleHelp(Ui& ui) {
+    ui.helpMode = !ui.helpMode;
+    IdleStep(ui);
+    if (ui.helpMode) {
+        const auto topic = ui.helpTopicTable.find(ui.currentField);
+        OpenHelpWindow(ui, topic == ui.helpTopicTable.end() ? 0 : topic->second);
+        HelpOnSweep(ui);
+    } else {
+        CloseHelpWindow(ui);
+        HelpOffSweep(ui);
+    }
+}
+
+Rect HelpRect(int topic, int lineCount, int longest, int cursorRow) {
+    int top = cursorRow <= 13 ? 15 : 3;
+    int left = (74 - longest) / 2 + 1;
+    for (const HelpPlacement& p : kHelpPlacements) {
+        if (p.topic != topic) continue;
+        top = p.top;
+        if (p.left != 0) left = p.left;
+    }
+    return Rect{top, top + lineCount + 2, left, left + longest + 5};
+}
+
+void OpenHelpWindow(Ui& ui, int topic) {
+    const std::vector<std::string> lines = HelpText(topic);
+    int count = 0, longest = 0;
+    CountLines(lines, count, longest);
+    const Rect r = HelpRect(topic, count, longest, ui.screen.CursorRow());
+    ui.helpWindowRect = r;
+    RegionBuffer work;
+    ui.screen.SaveRegion(ui.helpSaveBuffer, r);
+    ui.screen.DrawShadowWindow(work, r, ui.settings.attributes.help, " HELP ", 1);
+    for (int i = 1; i <= count; ++i)
+        ui.screen.WriteText(lines[static_cast<std::size_t>(i - 1)], r.left + 2, r.top + i);
+    ui.helpWindowOpen = true;
+}
+
+void CloseHelpWindow(Ui& ui) {
+    if (!ui.helpWindowOpen) return;
+    ui.screen.RestoreRegion(ui.helpSaveBuffer, ui.helpWindowRect);
+    ui.helpWindowOpen = false;
+}
+
+}  // namespace quorvane::ui
