@@ -38,6 +38,10 @@ struct Ui {
     bool fieldChanged = false;
     int currentField = 1;
 
+    // Menus and pick lists: the entries of the next menu, [0] is entry 1.
+    // The list ends at the first empty entry; both menus empty it on return.
+    std::array<std::string, 21> menuItems;
+
     // Message, status and help windows
     std::array<std::string, kMessageLineCount> messageLines;  // [0] is line 1
     std::string messageTitle = " Error ";
