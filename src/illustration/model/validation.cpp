@@ -1,0 +1,7 @@
+#include "illustration/model/validation.h"
+
+namespace quorvane::illustration {
+
+std::optional<ValidationFailure> ValidateIllustration(const Illustration&) { return std::nullopt; }
+
+}  // namespace quorvane::illustration
