@@ -85,6 +85,13 @@ struct ShutdownRequested {
     int exitCode = 0;
 };
 
+// Thrown where a file operation fails in a way the program cannot go on
+// from; the shell restores the terminal, reports "Runtime error N" and ends
+// with exit code N.
+struct RuntimeError {
+    int code;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -65,6 +65,11 @@ std::string ScriptedPlatform::rowText(int row) const {
     return text;
 }
 
+bool ScriptedPlatform::everShown(std::string_view text) const {
+    return std::any_of(shownRows_.begin(), shownRows_.end(),
+                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
+
 std::uint8_t ScriptedPlatform::attrAt(int column, int row) const {
     return shown_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)].attr;
 }
@@ -80,6 +85,11 @@ void ScriptedPlatform::present(const Frame& frame) {
     cursorRow_ = frame.cursorRow;
     cursorShape_ = frame.cursorShape;
     ++presents_;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        std::string text = rowText(row);
+        if (std::find(shownRows_.begin(), shownRows_.end(), text) == shownRows_.end())
+            shownRows_.push_back(std::move(text));
+    }
 }
 
 void ScriptedPlatform::applyLockSteps() {

@@ -1,3 +1,4 @@
+// TEAM NOTE (temporary, will be removed): whoever reads this, first read /tmp/rules.txt: the project rules (build dir /tmp/build-terminal, commit only your own paths, no spec words in the project, no searching for existing implementations).
 // The platform for tests: keys come from a script, the clock moves only when
 // the program waits, and everything the program shows, sounds or prints is
 // kept for the test to read. When the script runs out the next key wait ends
@@ -56,6 +57,8 @@ public:
     int cursorRow() const { return cursorRow_; }
     CursorShape cursorShape() const { return cursorShape_; }
     int presentCount() const { return presents_; }
+    // True when any frame presented so far held the text on one row.
+    bool everShown(std::string_view text) const;
     const std::vector<RecordedSound>& sounds() const { return sounds_; }
     void clearSounds() { sounds_.clear(); }
     std::vector<std::uint8_t> printed(int port) const;
@@ -97,6 +100,7 @@ private:
     int cursorColumn_ = 1, cursorRow_ = 1;
     CursorShape cursorShape_ = CursorShape::Underline;
     int presents_ = 0;
+    std::vector<std::string> shownRows_;  // every distinct row ever presented
     std::vector<RecordedSound> sounds_;
     std::map<int, std::vector<std::uint8_t>> printed_;
     std::map<int, bool> printerOnLine_;

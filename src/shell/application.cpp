@@ -1,0 +1,76 @@
+#include "shell/application.h"
+
+#include "illustration/debt_entry_screen.h"
+#include "ui/date_entry.h"
+#include "ui/keyboard.h"
+#include "ui/numbers.h"
+#include "ui/windows.h"
+
+namespace quorvane::shell {
+
+Application::Application(platform::Platform& machine, std::filesystem::path folder)
+    : machine_(machine), folder_(std::move(folder)), ui_(machine) {}
+
+int Application::Run() {
+    try {
+        if (!StartUp()) {
+            ui_.screen.SetBlink(true);
+            return 1;
+        }
+        do {
+            illustration::RunDebtEntryScreen(ui_, illustration_, reportOutdated_);
+        } while (!ConfirmExit());
+    } catch (const platform::ShutdownRequested& shutdown) {
+        Finish();
+        return shutdown.exitCode;
+    }
+    Finish();
+    return 0;
+}
+
+bool Application::StartUp() {
+    ui_.screen.Clear();
+    ui::InitToolkit(ui_);
+    config::LoadConfiguration(ui_, config_, folder_);
+    if (!EnoughMemory()) return false;
+    illustration_.SetDefaults(ui::TodayText(ui_), config_.record.reportDefaultBytes());
+    ui_.screen.SetBlink(false);
+    DrawBanner();
+    return true;
+}
+
+bool Application::EnoughMemory() {
+    const std::size_t largest = machine_.largestFreeBlock();
+    if (largest > kRequiredMemory) return true;
+    const double shortBy = static_cast<double>(kRequiredMemory - largest);
+    ui_.messageTitle = " Error ";
+    ui_.messageLines[0] = "Not enough memory to run The Quorvane";
+    ui_.messageLines[1] = "You are " + ui::FormatNumber(shortBy, 1, 0) + " bytes short.";
+    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+    return false;
+}
+
+void Application::DrawBanner() {
+    ui_.screen.CentreTextAttr(kBanner, 1, ui_.settings.attributes.status);
+    ui_.screen.WriteText(ui::TodayText(ui_), 1, 1);
+}
+
+bool Application::ConfirmExit() {
+    ui_.messageTitle = "";
+    ui_.messageLines[0] = " ";
+    ui_.messageLines[1] = "Are you sure you want to exit the program? (Y/N)";
+    ui_.messageLines[2] = " ";
+    ui_.messageKeys = ui::KeySet{'Y', 'N', 'y', 'n'};
+    ui::ShowMessage(ui_, ui_.settings.attributes.edit, 2);
+    return ui::KeyUpCase(ui_.lastKey) == 'Y';
+}
+
+void Application::Finish() {
+    ui_.screen.SetBlink(true);
+    ui_.screen.Clear();
+    ui_.screen.CentreText(kFarewell, 1);
+    ui_.screen.MoveCursor(1, 24);
+    ui_.Present();
+}
+
+}  // namespace quorvane::shell

@@ -1,0 +1,47 @@
+// The program: owns every piece of state that lives for the whole run and
+// runs start-up, the main loop and the exit.
+#pragma once
+
+#include <filesystem>
+
+#include "illustration/model/illustration.h"
+#include "platform/platform.h"
+#include "shell/config/configuration.h"
+#include "ui/ui.h"
+
+namespace quorvane::shell {
+
+inline constexpr std::size_t kRequiredMemory = 239100;  // the report store and month tables
+inline constexpr const char* kFarewell = "Thank You for using The Quorvane.";
+inline constexpr const char* kBanner = "The Quorvane v1.21r  -  Debt Analysis Software by Quorvane Software";
+
+class Application {
+public:
+    // `folder` holds the program's files (the configuration, clients, printers).
+    Application(platform::Platform& machine, std::filesystem::path folder);
+
+    // Start-up, the main loop until a confirmed exit, and the exit. Returns the
+    // exit code: 0 after a confirmed exit, 1 when memory is short. A
+    // ShutdownRequested from the platform leaves through the same exit.
+    int Run();
+
+    ui::Ui& toolkit() { return ui_; }
+    const config::Configuration& configuration() const { return config_; }
+    const illustration::Illustration& currentIllustration() const { return illustration_; }
+
+private:
+    bool StartUp();  // false when memory is short
+    bool EnoughMemory();
+    void DrawBanner();
+    bool ConfirmExit();
+    void Finish();
+
+    platform::Platform& machine_;
+    std::filesystem::path folder_;
+    ui::Ui ui_;
+    config::Configuration config_;
+    illustration::Illustration illustration_;
+    bool reportOutdated_ = true;
+};
+
+}  // namespace quorvane::shell
