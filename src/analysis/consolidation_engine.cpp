@@ -1,9 +1,101 @@
 #include "analysis/consolidation_engine.h"
 
+#include <cstddef>
+
+#include "illustration/model/debt_formulas.h"
+#include "ui/numbers.h"
+
 namespace quorvane::analysis {
 
-const DebtCost& ConsolidationPlan::CostOf(int row) const { return costs_[static_cast<std::size_t>(row - 1)]; }
-void ComputeDebtCosts(const illustration::Illustration&, ConsolidationPlan&) {}
-void BuildConsolidationPlan(const illustration::Illustration&, ConsolidationPlan&) {}
+using illustration::Illustration;
+using illustration::kMaxDebts;
+using ui::Power;
+using ui::RoundCents;
+
+namespace {
+
+// An existing debt paid at its current payment until it is gone. The payment
+// is taken off before the interest is added, and the last payment counts only
+// what was needed.
+DebtCost CostAtCurrentPayment(double balance, double pay, double monthlyRate) {
+    DebtCost cost;
+    // A balance that is negative or not a number from the start owes
+    // nothing; the run ends after one month.
+    do {
+        const double interest = RoundCents(balance * monthlyRate);
+        cost.interestPaid += interest;
+        cost.totalPaid += pay;
+        ++cost.months;
+        balance = (balance - pay) + interest;
+        if (balance < 0.0) {
+            cost.totalPaid += balance;
+            balance = 0.0;
+        }
+    } while (balance > 0.0 && cost.months < kDebtCostMonthLimit);
+    cost.repaid = balance == 0.0;
+    return cost;
+}
+
+}  // namespace
+
+const DebtCost& ConsolidationPlan::CostOf(int row) const {
+    static const DebtCost kNone{};
+    return row >= 1 && row <= kMaxDebts ? costs_[static_cast<std::size_t>(row - 1)] : kNone;
+}
+
+void ComputeDebtCosts(const Illustration& illustration, ConsolidationPlan& plan) {
+    plan = ConsolidationPlan{};
+    for (int row = 1; row <= kMaxDebts; ++row) {
+        if (illustration.IsEmpty(row)) continue;
+        // Power even for a rate of 0, which gives exactly 0.
+        const double i = Power(1.0 + illustration.EffectiveInterestRate(row) / 100.0, 1.0 / 12.0) - 1.0;
+        const DebtCost cost =
+            CostAtCurrentPayment(illustration.CurrentBalance(row), illustration.CurrentPayment(row), i);
+        plan.costs_[static_cast<std::size_t>(row - 1)] = cost;
+        plan.totalBalance += illustration.CurrentBalance(row);
+        plan.totalCurrentPayment += illustration.CurrentPayment(row);
+        plan.totalPaidCurrent += cost.totalPaid;
+        plan.totalInterestCurrent += cost.interestPaid;
+    }
+}
+
+void BuildConsolidationPlan(const Illustration& illustration, ConsolidationPlan& plan) {
+    plan.monthlyRate = Power(1.0 + illustration.NewEffectiveRate() / 100.0, 1.0 / 12.0) - 1.0;
+    plan.payment = illustration::NewLoanPayment(illustration.ConsolidateMethod(), illustration.PaymentAmount(),
+                                                illustration.MonthsInLoan(), plan.totalBalance,
+                                                plan.totalCurrentPayment, plan.monthlyRate);
+    plan.paymentOf_.fill(0.0);
+    plan.interestOf_.fill(0.0);
+    plan.balanceOf_.fill(0.0);
+    plan.paidToDate_.fill(0.0);
+    plan.interestToDate_.fill(0.0);
+    plan.totalPaid = 0.0;
+    plan.totalInterest = 0.0;
+    plan.complete = true;
+
+    double balance = plan.totalBalance;
+    std::size_t m = 0;
+    // Ends in the month the balance reaches 0 (after the first month, as the
+    // loan always takes at least one payment), or at the end of the schedule.
+    do {
+        plan.interestOf_[m] = RoundCents(plan.monthlyRate * balance);
+        plan.totalInterest += plan.interestOf_[m];
+        plan.interestToDate_[m] = plan.totalInterest;
+        balance = (balance + plan.interestOf_[m]) - plan.payment;
+        plan.balanceOf_[m] = balance;
+        plan.paymentOf_[m] = plan.payment;
+        plan.totalPaid += plan.payment;
+        if (balance < 0.0) {
+            plan.paymentOf_[m] += balance;
+            plan.totalPaid += balance;
+            balance = 0.0;
+            plan.balanceOf_[m] = 0.0;
+        }
+        plan.paidToDate_[m] = plan.totalPaid;
+        ++m;
+    } while (balance > 0.0 && m < static_cast<std::size_t>(kConsolidationMonths));
+    plan.months = static_cast<int>(m);
+    plan.complete = balance == 0.0;
+}
 
 }  // namespace quorvane::analysis

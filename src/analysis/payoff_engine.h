@@ -38,7 +38,7 @@ public:
 
 private:
     friend void BuildPayoffPlan(const illustration::Illustration&, PayoffPlan&);
-    friend class PayoffMonthLoop;
+    friend struct PayoffPlanBuilder;
 
     using DebtRow = std::array<double, illustration::kMaxDebts>;
     using MonthTable = std::array<std::array<double, kPlanMonths>, illustration::kMaxDebts>;
