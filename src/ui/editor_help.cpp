@@ -1,0 +1,26 @@
+#include "ui/editor_help.h"
+
+#include "ui/windows.h"
+
+namespace quorvane::ui {
+
+int CurrentHelpTopic(const Ui& ui) {
+    const auto topic = ui.helpTopicTable.find(ui.currentField);
+    return topic == ui.helpTopicTable.end() ? 0 : topic->second;
+}
+
+void OpenFieldHelp(Ui& ui) {
+    if (ui.helpMode) OpenHelpWindow(ui, CurrentHelpTopic(ui));
+}
+
+void CloseFieldHelp(Ui& ui) {
+    if (ui.helpMode) CloseHelpWindow(ui);
+}
+
+void ShowErrorLine(Ui& ui, std::string_view line, int style) {
+    ui.messageLines[0] = std::string(line);
+    ui.messageTitle = " Error ";
+    ShowMessage(ui, ui.settings.attributes.error, style);
+}
+
+}  // namespace quorvane::ui
