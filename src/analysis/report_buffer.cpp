@@ -1,5 +1,7 @@
 #include "analysis/report_buffer.h"
 
+#include "ui/numbers.h"
+
 namespace quorvane::analysis {
 
 namespace {
@@ -90,6 +92,15 @@ void ReportBuffer::EnsureRoom(int k) {
     if (!LacksRoom(k)) return;
     StartNextPage();
     ++pageCount;
+}
+
+void ReportBuffer::CentreLines() {
+    const int last = currentLine < kReportCapacity ? currentLine : kReportCapacity;
+    for (int n = 1; n <= last; ++n) {
+        if (n % linesPerPage == 0) continue;
+        StoredLine& line = At(n);
+        line.text = ui::Centre(line.text, line.pitch == kPitchWide ? kWideWidth : kNarrowWidth);
+    }
 }
 
 void ReportBuffer::ReportCapacityExceeded() {

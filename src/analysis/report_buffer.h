@@ -74,6 +74,12 @@ public:
     // True when k more lines after currentLine would reach the footer line.
     bool LacksRoom(int k) const;
 
+    // Centres lines 1..currentLine in 80 or 120 columns by their pitch: a
+    // shorter line gets half the missing spaces in front and the rest
+    // behind; a line of the full width or more stays. The unused last line
+    // of each page stays empty.
+    void CentreLines();
+
     // Abandons the report: the flag is set, currentLine goes back to 1 and
     // the listener hears of it. Only the first call has any effect.
     void ReportCapacityExceeded();

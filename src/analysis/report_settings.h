@@ -1,0 +1,17 @@
+// The live configuration settings the report is built from, passed in by the
+// caller (the screen layer copies them from the configuration).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace quorvane::analysis {
+
+struct ReportSettings {
+    bool use8LinesPerInch = false;  // pages of 80 lines instead of 60
+    bool useIbmGraphics = false;    // keep box characters in rule lines
+    // The three Permanent Illustration Header Lines; empty ones are skipped.
+    std::array<std::string, 3> headerLines;
+};
+
+}  // namespace quorvane::analysis
