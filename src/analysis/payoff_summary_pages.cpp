@@ -32,6 +32,17 @@ std::string CurrentPaymentsColumn(const CurrentSituation& situation, double curr
     return Group(situation.months, currentPayment) + " " + StringOfChar(' ', 14);
 }
 
+// A debt name of 17 columns or more. A longer name pushes the figures to the
+// right, but only as far as the line has room: it is shortened rather than
+// let the last figures fall off the 120-column line.
+std::string NameColumn(const std::string& name, std::size_t figuresWidth) {
+    constexpr std::size_t kNameWidth = 17;
+    const std::size_t room = kReportLineWidth > figuresWidth ? kReportLineWidth - figuresWidth : 0;
+    std::string column = PadRight(name, kNameWidth);
+    if (column.size() > room) column.resize(std::max(room, kNameWidth));
+    return column;
+}
+
 // A table title at line t, its underline below it, both 80-column lines.
 void WriteTitle(ReportBuffer& buffer, int t, std::string title) {
     if (title.size() > kTitleWidth) title.resize(kTitleWidth);
@@ -83,13 +94,12 @@ double WritePlanRow(ReportBuffer& buffer, const illustration::Illustration& illu
     const CurrentSituation situation = ComputeCurrentSituation(illustration, plan, p);
     const PlanFigures figures = PlanFiguresFor(illustration, plan, p);
     const double saved = ui::RoundCents(situation.interestPaid - figures.planInterest);
-    buffer.AppendToLine(++buffer.currentLine,
-                        PadRight(illustration.DebtName(row), 17) +
-                            FormatNumber(illustration.CurrentBalance(row), 11, 2) + "  " + groupLines[0] +
-                            FormatNumber(figures.planMonths, 6, 0) +
-                            FormatNumber(situation.months - figures.planMonths, 7, 0) + " " +
-                            FormatNumber(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
-                            FormatNumber(figures.planInterest, 10, 2) + FormatNumber(saved, 10, 2));
+    const std::string figuresText =
+        FormatNumber(illustration.CurrentBalance(row), 11, 2) + "  " + groupLines[0] +
+        FormatNumber(figures.planMonths, 6, 0) + FormatNumber(situation.months - figures.planMonths, 7, 0) +
+        " " + FormatNumber(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
+        FormatNumber(figures.planInterest, 10, 2) + FormatNumber(saved, 10, 2);
+    buffer.AppendToLine(++buffer.currentLine, NameColumn(illustration.DebtName(row), figuresText.size()) + figuresText);
     for (std::size_t k = 1; k < groupLines.size(); ++k) {
         buffer.AppendToLine(++buffer.currentLine, StringOfChar(' ', 28) + groupLines[k] + StringOfChar(' ', 42));
     }
