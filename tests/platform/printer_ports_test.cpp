@@ -1,0 +1,128 @@
+#include "platform/printer_ports.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "printer_ports_fixture.h"
+
+namespace quorvane::platform {
+namespace {
+
+using testing::Environment;
+using testing::ReadBytes;
+using testing::TempDir;
+
+TEST(PrinterDestinationTest, ResolvesEachPortFromTheEnvironment) {
+    struct Case {
+        int port;
+        std::map<std::string, std::string> env;
+        PrinterDestination expected;
+    };
+    using Kind = PrinterDestination::Kind;
+    const std::vector<Case> cases = {
+        {1, {}, {Kind::Command, "", {"lp", "-o", "raw"}}},
+        {2, {}, {Kind::Path, "/dev/lp1", {}}},
+        {3, {}, {Kind::Path, "/dev/lp2", {}}},
+        {1, {{"QUORVANE_LPT1", "/tmp/out.prn"}}, {Kind::Path, "/tmp/out.prn", {}}},
+        {2, {{"QUORVANE_LPT2", "|lp  -d  office"}}, {Kind::Command, "", {"lp", "-d", "office"}}},
+        // A semicolon is an ordinary character of a word: nothing is run by a shell.
+        {3, {{"QUORVANE_LPT3", "|cat;rm -rf x"}}, {Kind::Command, "", {"cat;rm", "-rf", "x"}}},
+        // Another port's variable does not count.
+        {2, {{"QUORVANE_LPT1", "/tmp/a"}}, {Kind::Path, "/dev/lp1", {}}},
+        {1, {{"QUORVANE_LPT1", ""}}, {Kind::Command, "", {"lp", "-o", "raw"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("port " + std::to_string(c.port));
+        EXPECT_EQ(ResolvePrinterDestination(c.port, Environment(c.env)), c.expected);
+    }
+}
+
+class PrinterPortsTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    // Every byte value, so that control codes are seen to pass unchanged.
+    std::vector<std::uint8_t> AllBytes() const {
+        std::vector<std::uint8_t> bytes;
+        for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<std::uint8_t>(b));
+        return bytes;
+    }
+};
+
+TEST_F(PrinterPortsTest, FileDestinationIsCreatedAnewAndReceivesEveryByte) {
+    const std::string out = dir.path("out.prn");
+    std::ofstream(out) << "old contents that must go";
+    PrinterPorts ports(Environment({{"QUORVANE_LPT2", out}}));
+    EXPECT_TRUE(ports.status(2).selected);
+    ASSERT_TRUE(ports.open(2));
+    const auto bytes = AllBytes();
+    ASSERT_TRUE(ports.write(2, bytes));
+    ASSERT_TRUE(ports.write(2, std::vector<std::uint8_t>{'\r', '\n', 12}));
+    EXPECT_TRUE(ports.close(2));
+    auto expected = bytes;
+    expected.insert(expected.end(), {'\r', '\n', 12});
+    EXPECT_EQ(ReadBytes(out), expected);
+    EXPECT_FALSE(ports.close(2)) << "a closed port cannot be closed again";
+}
+
+TEST_F(PrinterPortsTest, CommandDestinationReceivesTheBytesOnItsInput) {
+    const std::string out = dir.path("job.prn");
+    PrinterPorts ports(Environment({{"QUORVANE_LPT1", "|cp /dev/stdin " + out}}));
+    EXPECT_TRUE(ports.status(1).selected);
+    ASSERT_TRUE(ports.open(1));
+    const auto bytes = AllBytes();
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(ports.write(1, bytes));
+    EXPECT_TRUE(ports.close(1));
+    const auto received = ReadBytes(out);
+    ASSERT_EQ(received.size(), 25600u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), received.end() - 256));
+}
+
+TEST_F(PrinterPortsTest, DestinationsThatCannotBeOpenedAreNotSelected) {
+    struct Case {
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {dir.path("missing-folder/out.prn")},
+        {"|no-such-print-command-here"},
+        {"|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        PrinterPorts ports(Environment({{"QUORVANE_LPT3", c.value}}));
+        EXPECT_FALSE(ports.status(3).selected);
+        EXPECT_FALSE(ports.open(3));
+        EXPECT_FALSE(ports.write(3, std::vector<std::uint8_t>{'x'}));
+    }
+}
+
+TEST_F(PrinterPortsTest, CommandThatFailsIsReportedAtCloseAndDoesNotKillTheProgram) {
+    PrinterPorts ports(Environment({{"QUORVANE_LPT1", "|false"}}));
+    ASSERT_TRUE(ports.open(1));
+    // The command ends without reading: once the pipe is full or gone the
+    // writes fail with EPIPE instead of raising SIGPIPE.
+    const std::vector<std::uint8_t> block(65536, 'x');
+    bool failed = false;
+    for (int i = 0; i < 64 && !failed; ++i) failed = !ports.write(1, block);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(ports.status(1).selected);
+    EXPECT_FALSE(ports.close(1));
+}
+
+TEST_F(PrinterPortsTest, PortNumbersOutsideOneToThreeAreRefused) {
+    PrinterPorts ports(Environment({}));
+    for (int port : {0, 4, -1}) {
+        SCOPED_TRACE(port);
+        EXPECT_FALSE(ports.open(port));
+        EXPECT_FALSE(ports.status(port).selected);
+        EXPECT_FALSE(ports.close(port));
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::platform
