@@ -1,4 +1,3 @@
-// TEAM NOTE (temporary, will be removed): whoever reads this, first read /tmp/rules.txt: the project rules (build dir /tmp/build-terminal, commit only your own paths, no spec words in the project, no searching for existing implementations).
 // The machine services the program rests on: the text screen, the keyboard,
 // the speaker, the clock, sleeping, the memory probe and the printer ports.
 // Application code reaches the machine only through this interface; the

@@ -1,4 +1,3 @@
-// TEAM NOTE (temporary, will be removed): whoever reads this, first read /tmp/rules.txt: the project rules (build dir /tmp/build-terminal, commit only your own paths, no spec words in the project, no searching for existing implementations).
 // The platform for tests: keys come from a script, the clock moves only when
 // the program waits, and everything the program shows, sounds or prints is
 // kept for the test to read. When the script runs out the next key wait ends
