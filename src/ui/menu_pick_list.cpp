@@ -1,0 +1,107 @@
+// The pick list: a framed, shadowed window of entries next to a field,
+// chosen by number or letter only; every navigation key leaves it.
+#include "ui/editor_help.h"
+#include "ui/keyboard.h"
+#include "ui/menu.h"
+#include "ui/menu_items.h"
+#include "ui/windows.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+constexpr int kPickListFrameStyle = 3;
+
+// The pick list reads the cursor keys as requests to leave the field and
+// knows no Del or Ctrl-Home; every other extended key is read as usual.
+struct PickListOverride {
+    std::uint8_t scan;
+    KeyCode code;
+};
+constexpr PickListOverride kPickListOverrides[] = {
+    {75, key::kCtrlLeft}, {77, key::kCtrlRight}, {83, 0}, {119, 0}};
+
+KeyCode ReadPickListKey(Ui& ui) {
+    WaitForKey(ui);
+    const platform::KeyEvent k = ui.machine.readKey();
+    if (k.ch != 0) return k.ch;
+    for (const PickListOverride& o : kPickListOverrides)
+        if (o.scan == k.ext) return o.code;
+    return MapExtendedKey(k.ext);
+}
+
+// Keys that always leave the list without a choice.
+KeySet LeavingKeys() {
+    return KeySet{key::kTab,  key::kEnter, key::kEsc,      key::kHome,     key::kEnd,
+                  key::kPgUp, key::kPgDn,  key::kUp,       key::kDown,     key::kShiftTab,
+                  key::kCtrlLeft, key::kCtrlRight};
+}
+
+// Keys that leave only when the screen offers them in its ExitKeys.
+KeySet ScreenKeys() { return KeySet::Range(key::kF2, key::kF10) + KeySet::Range(key::kAltC, key::kAltS); }
+
+// Rows top + 1 .. top + n + 3, columns left .. left + width + 3: the frame
+// and, on the last row and the two last columns, its shadow.
+Rect PickListRect(int left, int top, int width, int n) {
+    return Rect{top + 1, top + n + 3, left, left + width + 3};
+}
+
+// The entry a typed key chooses among n, or 0: digits by number always,
+// letters only when the entries are lettered.
+int ChosenEntry(KeyCode key, int n) {
+    int entry = 0;
+    if (key >= '1' && key <= '9') entry = key - '0';
+    else if (n > 9) entry = LetterEntry(KeyUpCase(key));
+    return entry <= n ? entry : 0;
+}
+
+int RunPickList(Ui& ui, int n) {
+    const KeySet leaving = LeavingKeys();
+    const KeySet screenKeys = ScreenKeys();
+    for (;;) {
+        ui.lastKey = ReadPickListKey(ui);
+        const KeyCode key = ui.lastKey;
+        if (leaving.contains(key) || (screenKeys.contains(key) && ui.exitKeys.contains(key)))
+            return kNoChoice;
+        if (key == key::kF1) {
+            ToggleHelp(ui);
+        } else if (key == key::kIns) {
+            RefreshStatusBoxes(ui);
+        } else if (const int entry = ChosenEntry(key, n); entry > 0) {
+            ui.lastKey = key::kEnter;
+            ui.fieldChanged = true;
+            return entry;
+        } else {
+            InvalidKeyBuzz(ui);
+        }
+    }
+}
+
+}  // namespace
+
+int ShowPickList(Ui& ui, int left, int top, int width, std::string_view title, bool hideCursor,
+                 int cursorColumn, int cursorRow) {
+    ui.fieldChanged = false;
+    if (hideCursor) ui.screen.SetCursorShape(CursorShape::Hidden);
+    ui.screen.MoveCursor(cursorColumn, cursorRow);
+    OpenFieldHelp(ui);
+
+    const int n = CountMenuItems(ui);
+    const Rect r = PickListRect(left, top, width, n);
+    RegionBuffer saved;
+    RegionBuffer work;
+    ui.screen.SaveRegion(saved, r);
+    ui.screen.DrawShadowWindow(work, r, ui.settings.attributes.menuNormal, title, kPickListFrameStyle);
+    for (int j = 1; j <= n; ++j) ui.screen.WriteText(PrefixedMenuItem(ui, j, n), left + 2, top + 1 + j);
+    ShowPromptLine(ui, n <= 9 ? "Press Number to Select Choice" : "Press Letter to Select Choice");
+
+    const int result = RunPickList(ui, n);
+
+    ui.screen.RestoreRegion(saved, r);
+    ClearMenuItems(ui);
+    CloseFieldHelp(ui);
+    if (hideCursor) ui.screen.SetCursorShape(CursorShape::Underline);
+    return result;
+}
+
+}  // namespace quorvane::ui
