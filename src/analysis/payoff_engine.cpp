@@ -8,6 +8,7 @@
 
 namespace quorvane::analysis {
 
+using illustration::DebtEntry;
 using illustration::Illustration;
 using illustration::kMaxDebts;
 using ui::RoundCents;
@@ -20,6 +21,14 @@ bool IsPosition(int p, int count) { return p >= 1 && p <= count; }
 bool IsMonth(int m) { return m >= 1 && m <= kPlanMonths; }
 
 }  // namespace
+
+PayoffInputs PayoffInputsFrom(const Illustration& illustration) {
+    PayoffInputs inputs;
+    for (int row = 1; row <= kMaxDebts; ++row) inputs.rows[Slot(row)] = illustration.Debt(row);
+    inputs.useMinimumPayment = illustration.UseMinimumPayment();
+    inputs.extraPayment = illustration.ExtraPayment();
+    return inputs;
+}
 
 int PayoffPlan::Order(int p) const { return IsPosition(p, count_) ? order_[Slot(p)] : 0; }
 double PayoffPlan::MonthlyRate(int p) const { return IsPosition(p, count_) ? monthlyRate_[Slot(p)] : 0.0; }
@@ -55,11 +64,11 @@ struct PayoffPlanBuilder {
 
     // Filled rows in row order, then a stable exchange sort by priority:
     // equal priorities keep row order.
-    static void OrderByPriority(const Illustration& illustration, PayoffPlan& plan) {
+    static void OrderByPriority(const PayoffInputs& inputs, PayoffPlan& plan) {
         for (int row = 1; row <= kMaxDebts; ++row) {
-            if (!illustration.IsEmpty(row)) plan.order_[Slot(++plan.count_)] = row;
+            if (!inputs.rows[Slot(row)].name.empty()) plan.order_[Slot(++plan.count_)] = row;
         }
-        const auto priority = [&](std::size_t p) { return illustration.PayoffPriority(plan.order_[p]); };
+        const auto priority = [&](std::size_t p) { return inputs.rows[Slot(plan.order_[p])].payoffPriority; };
         const auto count = static_cast<std::size_t>(plan.count_);
         for (std::size_t a = 0; a < count; ++a) {
             for (std::size_t b = count - 1; b > a; --b) {
@@ -71,20 +80,19 @@ struct PayoffPlanBuilder {
     // With Use Minimum Payment each debt is scheduled its minimum and the
     // differences to the current payments go to the pool; the budget is the
     // sum of the current payments plus the Extra Payment either way.
-    static void SetUpDebts(const Illustration& illustration, PayoffPlan& plan) {
-        const bool useMinimum = illustration.UseMinimumPayment();
+    static void SetUpDebts(const PayoffInputs& inputs, PayoffPlan& plan) {
         for (std::size_t p = 0; p < static_cast<std::size_t>(plan.count_); ++p) {
-            const int row = plan.order_[p];
-            plan.workBalance_[p] = illustration.CurrentBalance(row);
-            plan.monthlyRate_[p] = illustration::MonthlyRate(illustration.EffectiveInterestRate(row));
-            if (useMinimum) {
-                plan.scheduledPayment_[p] = illustration.MinimumPayment(row);
-                plan.pool_ = (plan.pool_ + illustration.CurrentPayment(row)) - illustration.MinimumPayment(row);
+            const DebtEntry& debt = inputs.rows[Slot(plan.order_[p])];
+            plan.workBalance_[p] = debt.currentBalance;
+            plan.monthlyRate_[p] = illustration::MonthlyRate(debt.effectiveInterestRate);
+            if (inputs.useMinimumPayment) {
+                plan.scheduledPayment_[p] = debt.minimumPayment;
+                plan.pool_ = (plan.pool_ + debt.currentPayment) - debt.minimumPayment;
             } else {
-                plan.scheduledPayment_[p] = illustration.CurrentPayment(row);
+                plan.scheduledPayment_[p] = debt.currentPayment;
             }
         }
-        plan.pool_ = plan.pool_ + illustration.ExtraPayment();
+        plan.pool_ = plan.pool_ + inputs.extraPayment;
         plan.budget_ = 0.0;
         for (std::size_t p = 0; p < static_cast<std::size_t>(plan.count_); ++p) {
             plan.budget_ += plan.scheduledPayment_[p];
@@ -162,21 +170,25 @@ struct PayoffPlanBuilder {
     }
 };
 
-void BuildPayoffPlan(const Illustration& illustration, PayoffPlan& plan) {
+void BuildPayoffPlan(const PayoffInputs& inputs, PayoffPlan& plan) {
     PayoffPlanBuilder::Clear(plan);
-    PayoffPlanBuilder::OrderByPriority(illustration, plan);
-    PayoffPlanBuilder::SetUpDebts(illustration, plan);
+    PayoffPlanBuilder::OrderByPriority(inputs, plan);
+    PayoffPlanBuilder::SetUpDebts(inputs, plan);
     PayoffPlanBuilder::RunMonths(plan);
 }
 
-CurrentSituation ComputeCurrentSituation(const Illustration& illustration, const PayoffPlan& plan, int p) {
+void BuildPayoffPlan(const Illustration& illustration, PayoffPlan& plan) {
+    BuildPayoffPlan(PayoffInputsFrom(illustration), plan);
+}
+
+CurrentSituation ComputeCurrentSituation(const PayoffInputs& inputs, const PayoffPlan& plan, int p) {
     CurrentSituation situation;
     const int row = plan.Order(p);
     if (row == 0) return situation;
-    const double rate = illustration.EffectiveInterestRate(row);
-    const double i = illustration::MonthlyRate(rate);
-    double balance = illustration.CurrentBalance(row);
-    double pay = illustration.CurrentPayment(row);
+    const DebtEntry& debt = inputs.rows[Slot(row)];
+    const double i = illustration::MonthlyRate(debt.effectiveInterestRate);
+    double balance = debt.currentBalance;
+    double pay = debt.currentPayment;
     // Runs while the debt still owes; a balance that is negative or not a
     // number from the start owes nothing and ends after one month.
     do {
@@ -196,7 +208,7 @@ CurrentSituation ComputeCurrentSituation(const Illustration& illustration, const
     return situation;
 }
 
-PlanFigures PlanFiguresFor(const Illustration& illustration, const PayoffPlan& plan, int p) {
+PlanFigures PlanFiguresFor(const PayoffInputs& inputs, const PayoffPlan& plan, int p) {
     PlanFigures figures;
     const int row = plan.Order(p);
     if (row == 0) return figures;
@@ -204,8 +216,16 @@ PlanFigures PlanFiguresFor(const Illustration& illustration, const PayoffPlan& p
         figures.totalPaid += plan.Payment(p, m);
         figures.planMonths = m;
     }
-    figures.planInterest = figures.totalPaid - illustration.CurrentBalance(row);
+    figures.planInterest = figures.totalPaid - inputs.rows[Slot(row)].currentBalance;
     return figures;
+}
+
+CurrentSituation ComputeCurrentSituation(const Illustration& illustration, const PayoffPlan& plan, int p) {
+    return ComputeCurrentSituation(PayoffInputsFrom(illustration), plan, p);
+}
+
+PlanFigures PlanFiguresFor(const Illustration& illustration, const PayoffPlan& plan, int p) {
+    return PlanFiguresFor(PayoffInputsFrom(illustration), plan, p);
 }
 
 }  // namespace quorvane::analysis

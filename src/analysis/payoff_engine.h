@@ -11,6 +11,16 @@
 
 namespace quorvane::analysis {
 
+// What the engine reads from the Illustration, as plain values. Computing
+// from these keeps the full precision of a rate given in double (the block
+// stores six-byte reals, which can move a half-cent tie of the interest).
+struct PayoffInputs {
+    std::array<illustration::DebtEntry, illustration::kMaxDebts> rows;  // row 1 first; filled = name not empty
+    bool useMinimumPayment = true;
+    double extraPayment = 0.0;
+};
+PayoffInputs PayoffInputsFrom(const illustration::Illustration& illustration);
+
 // Months the plan's tables hold. Validation keeps a debt's payoff at its
 // minimum payment within this, and the plan pays every debt at least that.
 inline constexpr int kPlanMonths = 361;
@@ -37,7 +47,7 @@ public:
     double TotalPayment(int m) const;
 
 private:
-    friend void BuildPayoffPlan(const illustration::Illustration&, PayoffPlan&);
+    friend void BuildPayoffPlan(const PayoffInputs&, PayoffPlan&);
     friend struct PayoffPlanBuilder;
 
     using DebtRow = std::array<double, illustration::kMaxDebts>;
@@ -62,6 +72,7 @@ private:
 // Payment and Extra Payment. Meant for a validated Illustration; any other
 // ends after at most kPlanMonths months without touching memory outside the
 // tables.
+void BuildPayoffPlan(const PayoffInputs& inputs, PayoffPlan& plan);
 void BuildPayoffPlan(const illustration::Illustration& illustration, PayoffPlan& plan);
 
 // Bound of the current-situation run: a debt whose current payment never
@@ -78,6 +89,7 @@ struct CurrentSituation {
 // The debt at payoff position p (1..Count()) paid alone at its current
 // payment, without Extra Payment or minimum payment. A position outside the
 // plan gives an empty result.
+CurrentSituation ComputeCurrentSituation(const PayoffInputs& inputs, const PayoffPlan& plan, int p);
 CurrentSituation ComputeCurrentSituation(const illustration::Illustration& illustration,
                                          const PayoffPlan& plan, int p);
 
@@ -90,6 +102,7 @@ struct PlanFigures {
 // What the plan pays the debt at position p. The summary derives months
 // saved = CurrentSituation::months - planMonths and interest saved =
 // RoundCents(interestPaid - planInterest).
+PlanFigures PlanFiguresFor(const PayoffInputs& inputs, const PayoffPlan& plan, int p);
 PlanFigures PlanFiguresFor(const illustration::Illustration& illustration, const PayoffPlan& plan,
                            int p);
 
