@@ -38,32 +38,41 @@ DebtCost CostAtCurrentPayment(double balance, double pay, double monthlyRate) {
 
 }  // namespace
 
+ConsolidationInputs ConsolidationInputsFrom(const Illustration& illustration) {
+    ConsolidationInputs inputs;
+    for (int row = 1; row <= kMaxDebts; ++row) inputs.rows[static_cast<std::size_t>(row - 1)] = illustration.Debt(row);
+    inputs.consolidateMethod = illustration.ConsolidateMethod();
+    inputs.paymentAmount = illustration.PaymentAmount();
+    inputs.monthsInLoan = illustration.MonthsInLoan();
+    inputs.newEffectiveRate = illustration.NewEffectiveRate();
+    return inputs;
+}
+
 const DebtCost& ConsolidationPlan::CostOf(int row) const {
     static const DebtCost kNone{};
     return row >= 1 && row <= kMaxDebts ? costs_[static_cast<std::size_t>(row - 1)] : kNone;
 }
 
-void ComputeDebtCosts(const Illustration& illustration, ConsolidationPlan& plan) {
+void ComputeDebtCosts(const ConsolidationInputs& inputs, ConsolidationPlan& plan) {
     plan = ConsolidationPlan{};
-    for (int row = 1; row <= kMaxDebts; ++row) {
-        if (illustration.IsEmpty(row)) continue;
+    for (std::size_t r = 0; r < inputs.rows.size(); ++r) {
+        const illustration::DebtEntry& debt = inputs.rows[r];
+        if (debt.name.empty()) continue;
         // Power even for a rate of 0, which gives exactly 0.
-        const double i = Power(1.0 + illustration.EffectiveInterestRate(row) / 100.0, 1.0 / 12.0) - 1.0;
-        const DebtCost cost =
-            CostAtCurrentPayment(illustration.CurrentBalance(row), illustration.CurrentPayment(row), i);
-        plan.costs_[static_cast<std::size_t>(row - 1)] = cost;
-        plan.totalBalance += illustration.CurrentBalance(row);
-        plan.totalCurrentPayment += illustration.CurrentPayment(row);
+        const double i = Power(1.0 + debt.effectiveInterestRate / 100.0, 1.0 / 12.0) - 1.0;
+        const DebtCost cost = CostAtCurrentPayment(debt.currentBalance, debt.currentPayment, i);
+        plan.costs_[r] = cost;
+        plan.totalBalance += debt.currentBalance;
+        plan.totalCurrentPayment += debt.currentPayment;
         plan.totalPaidCurrent += cost.totalPaid;
         plan.totalInterestCurrent += cost.interestPaid;
     }
 }
 
-void BuildConsolidationPlan(const Illustration& illustration, ConsolidationPlan& plan) {
-    plan.monthlyRate = Power(1.0 + illustration.NewEffectiveRate() / 100.0, 1.0 / 12.0) - 1.0;
-    plan.payment = illustration::NewLoanPayment(illustration.ConsolidateMethod(), illustration.PaymentAmount(),
-                                                illustration.MonthsInLoan(), plan.totalBalance,
-                                                plan.totalCurrentPayment, plan.monthlyRate);
+void BuildConsolidationPlan(const ConsolidationInputs& inputs, ConsolidationPlan& plan) {
+    plan.monthlyRate = Power(1.0 + inputs.newEffectiveRate / 100.0, 1.0 / 12.0) - 1.0;
+    plan.payment = illustration::NewLoanPayment(inputs.consolidateMethod, inputs.paymentAmount, inputs.monthsInLoan,
+                                                plan.totalBalance, plan.totalCurrentPayment, plan.monthlyRate);
     plan.paymentOf_.fill(0.0);
     plan.interestOf_.fill(0.0);
     plan.balanceOf_.fill(0.0);
@@ -96,6 +105,14 @@ void BuildConsolidationPlan(const Illustration& illustration, ConsolidationPlan&
     } while (balance > 0.0 && m < static_cast<std::size_t>(kConsolidationMonths));
     plan.months = static_cast<int>(m);
     plan.complete = balance == 0.0;
+}
+
+void ComputeDebtCosts(const Illustration& illustration, ConsolidationPlan& plan) {
+    ComputeDebtCosts(ConsolidationInputsFrom(illustration), plan);
+}
+
+void BuildConsolidationPlan(const Illustration& illustration, ConsolidationPlan& plan) {
+    BuildConsolidationPlan(ConsolidationInputsFrom(illustration), plan);
 }
 
 }  // namespace quorvane::analysis

@@ -11,6 +11,17 @@
 
 namespace quorvane::analysis {
 
+// What the engine reads from the Illustration, as plain values (rates in
+// full double precision when a caller has them).
+struct ConsolidationInputs {
+    std::array<illustration::DebtEntry, illustration::kMaxDebts> rows;  // row 1 first; filled = name not empty
+    int consolidateMethod = illustration::kConsolidateAutomatic;
+    double paymentAmount = 0.0;
+    int monthsInLoan = 0;
+    double newEffectiveRate = 0.0;
+};
+ConsolidationInputs ConsolidationInputsFrom(const illustration::Illustration& illustration);
+
 // Months the new loan's schedule holds: 360 for the loan itself and one more
 // for the small extra payment a "Term" loan of 360 months can need when its
 // rounded payment falls short.
@@ -59,8 +70,8 @@ public:
     double InterestSaved() const { return totalInterestCurrent - totalInterest; }
 
 private:
-    friend void ComputeDebtCosts(const illustration::Illustration&, ConsolidationPlan&);
-    friend void BuildConsolidationPlan(const illustration::Illustration&, ConsolidationPlan&);
+    friend void ComputeDebtCosts(const ConsolidationInputs&, ConsolidationPlan&);
+    friend void BuildConsolidationPlan(const ConsolidationInputs&, ConsolidationPlan&);
 
     using MonthColumn = std::array<double, kConsolidationMonths>;
     static double At(const MonthColumn& column, int m) {
@@ -77,11 +88,13 @@ private:
 
 // Fills the DebtCost of every filled row (in row order) and the four totals
 // of the current debts; clears everything else in `plan`.
+void ComputeDebtCosts(const ConsolidationInputs& inputs, ConsolidationPlan& plan);
 void ComputeDebtCosts(const illustration::Illustration& illustration, ConsolidationPlan& plan);
 
 // The new loan from the totals that ComputeDebtCosts left in `plan`: its
 // rate, its payment by Consolidate Method and its schedule. A "Term" loan at
 // a rate of 0 is paid RoundCents(totalBalance / Months in Loan).
+void BuildConsolidationPlan(const ConsolidationInputs& inputs, ConsolidationPlan& plan);
 void BuildConsolidationPlan(const illustration::Illustration& illustration, ConsolidationPlan& plan);
 
 }  // namespace quorvane::analysis
