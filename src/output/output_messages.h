@@ -1,0 +1,20 @@
+// The progress line and the file error windows shared by the outputs.
+#pragma once
+
+#include <string>
+
+#include "ui/ui.h"
+
+namespace quorvane::output {
+
+// "    Printing is  50.00 percent complete.    " centred on row 14.
+void ShowPercentComplete(ui::Ui& ui, int line, int lineCount);
+
+// "Invalid Save File Name Specified."
+void ShowInvalidFileName(ui::Ui& ui);
+// The two-line warning of a failed write or close.
+void ShowDiskFullWarning(ui::Ui& ui);
+// "No File Name Specified."
+void ShowNoFileName(ui::Ui& ui);
+
+}  // namespace quorvane::output

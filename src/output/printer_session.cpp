@@ -1,0 +1,124 @@
+#include "output/printer_session.h"
+
+#include <array>
+#include <chrono>
+
+#include "ui/windows.h"
+
+namespace quorvane::output {
+
+const std::string_view kPrinterNotOnLine = "          Printer is not On-Line.";
+const std::string_view kPrinterOutOfPaper = "Printer is either not on or is out of Paper.";
+
+namespace {
+constexpr std::array<std::string_view, 5> kCheckWindowTail = {
+    "           Please check printer.",
+    " ",
+    "     Press any key when printer is ready.   ",
+    "                    or",
+    "        Press <ESC> to abort printing.",
+};
+}  // namespace
+
+PrinterSession::PrinterSession(ui::Ui& ui)
+    : ui_(ui), port_(ui.settings.printerPort), bypassCheck_(ui.settings.bypassPrinterCheck) {}
+
+PrinterSession::~PrinterSession() {
+    if (open_) ui_.machine.closePrinter(port_);
+}
+
+void PrinterSession::ShowCheckWindow(std::string_view problem) {
+    ui_.messageLines[0] = std::string(problem);
+    for (std::size_t i = 0; i < kCheckWindowTail.size(); ++i)
+        ui_.messageLines[i + 1] = std::string(kCheckWindowTail[i]);
+    ui_.messageTitle = " Error ";
+    ui_.messageKeys = ui::KeySet::Range(32, 127).add(ui::key::kEsc);
+    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+    if (ui_.lastKey == ui::key::kEsc) {
+        aborted_ = true;
+        ui_.lastKey = 0;  // no screen may act on the Esc
+    }
+}
+
+void PrinterSession::ShowStatusWindow() {
+    const platform::PrinterStatus status = ui_.machine.printerStatus(port_);
+    ShowCheckWindow(status.selected && status.outOfPaper ? kPrinterOutOfPaper : kPrinterNotOnLine);
+}
+
+bool PrinterSession::Open() {
+    while (!bypassCheck_ && !aborted_) {
+        const platform::PrinterStatus status = ui_.machine.printerStatus(port_);
+        if (!status.selected)
+            ShowCheckWindow(kPrinterNotOnLine);
+        else if (status.outOfPaper)
+            ShowCheckWindow(kPrinterOutOfPaper);
+        else
+            break;
+    }
+    int attempts = 0;
+    while (!aborted_ && !(open_ = ui_.machine.openPrinter(port_))) {
+        if (bypassCheck_ && ++attempts < kBypassRetries) {
+            ui_.machine.sleepFor(std::chrono::milliseconds(kBypassRetryDelayMs));
+            continue;
+        }
+        attempts = 0;
+        ShowCheckWindow(kPrinterNotOnLine);
+    }
+    return !aborted_;
+}
+
+void PrinterSession::WriteByte(std::uint8_t byte) {
+    // One byte at a time, so that a failed write took nothing and the retry
+    // neither loses nor repeats a byte.
+    int attempts = 0;
+    while (!aborted_ && !ui_.machine.writePrinter(port_, std::span<const std::uint8_t>(&byte, 1))) {
+        if (bypassCheck_ && ++attempts < kBypassRetries) {
+            ui_.machine.sleepFor(std::chrono::milliseconds(kBypassRetryDelayMs));
+            continue;
+        }
+        attempts = 0;
+        ShowStatusWindow();
+    }
+}
+
+void PrinterSession::WriteText(std::string_view bytes) {
+    for (char c : bytes) {
+        if (aborted_) return;
+        WriteByte(static_cast<std::uint8_t>(c));
+    }
+}
+
+void PrinterSession::WriteLine(std::string_view text) {
+    WriteText(text);
+    WriteText("\r\n");
+}
+
+void PrinterSession::WriteFormFeed() { WriteText("\f"); }
+
+void PrinterSession::EndPage(bool pause, bool formFeed, int fill, std::uint8_t attr) {
+    if (aborted_) return;
+    if (formFeed)
+        WriteFormFeed();
+    else
+        for (int i = 0; i < fill && !aborted_; ++i) WriteLine("");
+    if (!pause || aborted_) return;
+    ui_.messageLines[0] = "Insert New Piece of Paper and";
+    ui_.messageLines[1] = "   press any key when ready.";
+    ui_.messageTitle = "PRINTER PAUSE";
+    ui::ShowMessage(ui_, attr, 1);
+    ui_.screen.SetCursorShape(platform::CursorShape::Hidden);
+}
+
+void PrinterSession::Close() {
+    if (!open_) return;
+    open_ = false;
+    if (ui_.machine.closePrinter(port_) || aborted_) return;
+    // The job did not reach the printer (a print command reported an error):
+    // say so rather than let the output pass as printed.
+    ui_.messageLines[0] = std::string(kPrinterNotOnLine);
+    ui_.messageLines[1] = std::string(kCheckWindowTail[0]);
+    ui_.messageTitle = " Error ";
+    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+}
+
+}  // namespace quorvane::output

@@ -1,0 +1,32 @@
+#include "output/screen_report_progress.h"
+
+#include "ui/keyboard.h"
+#include "ui/windows.h"
+
+namespace quorvane::output {
+
+namespace {
+constexpr int kProgressRow = 12;
+}
+
+void ScreenReportProgress::formattingStarted() {
+    ui_.screen.ClearBottomRow();
+    ui::DrawMainFrame(ui_, "");
+    ui_.screen.CentreText(analysis::kFormattingText, kProgressRow);
+    ui_.Present();
+}
+
+void ScreenReportProgress::idleStep() { ui::IdleStep(ui_); }
+
+void ScreenReportProgress::centringStarted() {
+    ui_.screen.CentreText(analysis::kCentringText, kProgressRow);
+    ui_.Present();
+}
+
+void ScreenReportProgress::capacityExceeded() {
+    for (std::size_t i = 0; i < analysis::kCapacityWarningLines.size(); ++i)
+        ui_.messageLines[i] = std::string(analysis::kCapacityWarningLines[i]);
+    ui::ShowMessage(ui_, ui_.settings.attributes.error, 6);
+}
+
+}  // namespace quorvane::output

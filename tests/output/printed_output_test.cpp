@@ -1,0 +1,134 @@
+#include "output/printed_output.h"
+
+#include <gtest/gtest.h>
+
+#include "output_fixture.h"
+
+namespace quorvane::output {
+namespace {
+
+using namespace quorvane::output::testing;
+
+const std::string kInit = "\x1B@", kSixLpi = "\x1B" "2", kEightLpi = "\x1B" "0", kNormal = "\x12",
+                  kCondensed = "\x0F", kBoldOn = "\x1B" "E", kBoldOff = "\x1B" "F",
+                  kTerm = "\x1B@T", kCrLf = "\r\n";
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// Lines first..last as the printer receives them in normal pitch, no margin.
+std::string NormalLines(int first, int last) {
+    std::string out;
+    for (int n = first; n <= last; ++n) out += kNormal + "Line " + std::to_string(n) + kCrLf;
+    return out;
+}
+
+class PrintedOutputTest : public OutputTest {};
+
+TEST_F(PrintedOutputTest, PagesOfSixtyLinesEndWithFillLinesAndSkipTheUnusedLine) {
+    // 120 lines at 6 lines per inch, no top margin, no form feed: lines 1-59,
+    // 6 empty lines, lines 61-119, 6 empty lines.
+    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter);
+    const std::string expected = kInit + kSixLpi + NormalLines(1, 59) + Repeat(kCrLf, 6) +
+                                 NormalLines(61, 119) + Repeat(kCrLf, 6) + kNormal + kTerm;
+    EXPECT_EQ(Printed(), expected);
+    EXPECT_TRUE(machine.everShown("Test Printer"));
+    EXPECT_TRUE(machine.everShown("Line Spacing: 6 Line Per Inch"));
+    // Line 120 is the unused line of the last page: the last line printed is 119.
+    EXPECT_TRUE(machine.everShown("    Printing is 99.17 percent complete.    "));
+    EXPECT_EQ(Printed().find("\x1B-"), std::string::npos) << "underline codes are never sent";
+}
+
+TEST_F(PrintedOutputTest, EightLinesPerInchTopMarginAndFormFeed) {
+    ui.settings.use8LinesPerInch = true;
+    ui.settings.topMargin = 2;
+    configuration.activePrinter.setUseFormFeed(true);
+    PrintReport(ui, SyntheticReport(160, true), 160, configuration.activePrinter);
+    const std::string expected = kInit + kEightLpi + Repeat(kCrLf, 2) + NormalLines(1, 79) +
+                                 "\f" + Repeat(kCrLf, 2) + NormalLines(81, 159) + "\f" +
+                                 kSixLpi + kNormal + kTerm;
+    EXPECT_EQ(Printed(), expected);
+}
+
+TEST_F(PrintedOutputTest, BoldAndWideLinesGetTheirCodesAndMargins) {
+    ui.settings.leftMargin = 3;
+    analysis::ReportBuffer& buffer = SyntheticReport(60);
+    buffer.MarkBold(1);
+    buffer.SetPitch(2, analysis::kPitchWide);
+    PrintReport(ui, buffer, 60, configuration.activePrinter);
+    // 17.1 CPI: trunc(136.8 - 120) div 2 = 8 blanks, plus the left margin.
+    const std::string expected = kInit + kSixLpi + kBoldOn + kNormal + "   Line 1" + kCrLf + kBoldOff +
+                                 kCondensed + std::string(11, ' ') + "Line 2" + kCrLf;
+    EXPECT_EQ(Printed().substr(0, expected.size()), expected);
+}
+
+TEST(MarginTest, WideAndNormalLineMargins) {
+    struct Case {
+        double cpi;
+        int leftMargin;
+        int wide;
+        int normal;
+    };
+    const std::vector<Case> cases = {
+        {17.1, 0, 8, 0},   // the 17.1 CPI example
+        {15.0, 0, 0, 0},   // 15 CPI fills the eight inches exactly
+        {12.0, 0, 0, 0},   // too wide for the paper: no negative count
+        {12.0, 5, 5, 5},   // the left margin still applies
+        {20.0, 4, 24, 4},  // trunc(160 - 120) div 2 = 20
+        {17.1, 40, 30, 30},  // at most 30 blanks
+        {17.1, -20, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.cpi << " CPI, left margin " << c.leftMargin);
+        EXPECT_EQ(WideLineMargin(c.cpi, c.leftMargin), c.wide);
+        EXPECT_EQ(NormalLineMargin(c.leftMargin), c.normal);
+    }
+}
+
+TEST_F(PrintedOutputTest, OffLinePrinterShowsTheCheckWindowAndEscPrintsNothing) {
+    machine.setPrinterOnLine(1, false);
+    machine.pause(std::chrono::milliseconds(1)).key(Char('\x1B'));
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    EXPECT_TRUE(machine.everShown("          Printer is not On-Line."));
+    EXPECT_TRUE(machine.everShown("        Press <ESC> to abort printing."));
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_EQ(ui.lastKey, 0) << "the Esc is not left for the calling screen";
+}
+
+TEST_F(PrintedOutputTest, CheckWindowRetriesOnALetterAndIgnoresEnter) {
+    machine.setPrinterOnLine(1, false);
+    // Enter is not a retry key; the window stays until the letter.
+    machine.pause(std::chrono::milliseconds(1)).key(Char('\r')).key(Char('r'));
+    // The retry finds the printer still off line; Esc then gives up.
+    machine.pause(std::chrono::milliseconds(1)).key(Char('\x1B'));
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_TRUE(Printed().empty());
+}
+
+TEST_F(PrintedOutputTest, BypassedCheckRetriesABoundedNumberOfTimesThenAsks) {
+    ui.settings.bypassPrinterCheck = true;
+    machine.setPrinterOnLine(1, false);
+    machine.pause(std::chrono::seconds(1)).key(Char('\x1B'));
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    EXPECT_TRUE(machine.everShown("          Printer is not On-Line."));
+    EXPECT_TRUE(Printed().empty());
+}
+
+TEST_F(PrintedOutputTest, PauseAfterEachPageWaitsForAKeyAfterTheFormFeed) {
+    ui.settings.pauseAfterEachPage = true;
+    configuration.activePrinter.setUseFormFeed(true);
+    machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+    machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter);
+    EXPECT_TRUE(machine.everShown("Insert New Piece of Paper and"));
+    EXPECT_TRUE(machine.scriptFinished()) << "one pause per page";
+    const std::string printed = Printed();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 2);
+}
+
+}  // namespace
+}  // namespace quorvane::output
