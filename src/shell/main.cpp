@@ -19,7 +19,8 @@ int main() {
         quorvane::shell::Application program(*terminal, ".");
         exitCode = program.Run();
         terminal->restore();
-        if (exitCode == 0) std::printf("%s\n", quorvane::shell::kFarewell);
+        // The terminal's own screen is back: say goodbye there too.
+        if (program.saidFarewell()) std::printf("%s\n", quorvane::shell::kFarewell);
     } catch (const quorvane::platform::RuntimeError& failure) {
         terminal->restore();
         std::printf("Runtime error %d\n", failure.code);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Measures the CPU time the program uses while it waits idle at the main
+# screen for 10 seconds (it should block in the terminal wait, ticking the
+# clock once a second). Usage: bench/idle_cpu.sh path/to/quorvane
+set -euo pipefail
+program=$(realpath "${1:-build/quorvane}")
+work=$(mktemp -d /tmp/quorvane-idle-XXXXXX)
+socket="quorvane-idle-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+tmux -L "$socket" -f /dev/null new-session -d -s idle -x 80 -y 25 "cd '$work' && '$program'"
+sleep 1
+tmux -L "$socket" send-keys -t idle Space  # closes the new-configuration message
+sleep 1
+pid=$(pgrep -n -f "^$program\$")
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 10
+after=$(ticks)
+echo "idle at the main screen for 10 s: $(( (after - before) * 1000 / hz )) ms of CPU time"
+tmux -L "$socket" send-keys -t idle Escape
+sleep 0.3
+tmux -L "$socket" send-keys -t idle y

@@ -1,0 +1,66 @@
+# Helpers for the end-to-end tests: run the program in a private tmux server,
+# type keys, and read the screen back.
+set -euo pipefail
+
+PROGRAM=$(realpath "$1")
+WORK=$(mktemp -d /tmp/quorvane-e2e-XXXXXX)
+SOCKET="quorvane-e2e-$$"
+TMUX_CMD=(tmux -L "$SOCKET" -f /dev/null)
+
+cleanup() {
+    "${TMUX_CMD[@]}" kill-server 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# start [VAR=value ...]: starts the program in $WORK on an 80 x 25 pane; the
+# exit code lands in $WORK/exit-code.
+start() {
+    local env_words=("$@")
+    "${TMUX_CMD[@]}" new-session -d -s main -x 80 -y 25 \
+        "cd '$WORK' && env ${env_words[*]:-} TERM=\${TERM_UNDER_TEST:-tmux-256color} '$PROGRAM'; echo \$? > '$WORK/exit-code'; sleep 30"
+    "${TMUX_CMD[@]}" set-option -s escape-time 10
+}
+
+screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t main; }
+
+keys() { "${TMUX_CMD[@]}" send-keys -t main "$@"; }
+
+# wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
+wait_for() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        if screen_text | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    echo "FAIL: the screen never showed: $text" >&2
+    screen_text >&2
+    exit 1
+}
+
+# wait_exit CODE: waits for the program to end with the exit code.
+wait_exit() {
+    local expected=$1 i
+    for ((i = 0; i < 100; i++)); do
+        if [ -s "$WORK/exit-code" ]; then
+            local code
+            code=$(cat "$WORK/exit-code")
+            if [ "$code" != "$expected" ]; then
+                echo "FAIL: exit code $code, expected $expected" >&2
+                screen_text >&2
+                exit 1
+            fi
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: the program did not end" >&2
+    screen_text >&2
+    exit 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    screen_text >&2
+    exit 1
+}

@@ -1,0 +1,140 @@
+#include "shell/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scripted_platform.h"
+#include "temp_folder.h"
+#include "ui/key_codes.h"
+
+namespace quorvane::shell {
+namespace {
+
+using platform::Char;
+using platform::Extended;
+using std::chrono::milliseconds;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder;
+    platform::ScriptedPlatform machine;
+
+    ApplicationTest() { machine.setNow(platform::DateTime{1996, 2, 3, 23, 59, 58, 0}); }
+
+    // A configuration file exists, so no message opens at start-up.
+    void WriteConfiguration() {
+        platform::ScriptedPlatform quiet;
+        ui::Ui ui{quiet};
+        config::Configuration config;
+        config::SaveConfiguration(ui, config, folder.path());
+    }
+
+    void Esc() { machine.pause(milliseconds(10)).key(Char('\x1B')); }
+    void Answer(char c) { machine.pause(milliseconds(10)).key(Char(c)); }
+};
+
+TEST_F(ApplicationTest, ExitIsConfirmedWithYesAndDeclinedWithNo) {
+    WriteConfiguration();
+    Esc();
+    Answer('n');
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(machine.everShown("Are you sure you want to exit the program? (Y/N)"));
+    EXPECT_EQ(machine.rowText(1).substr(23, 33), "Thank You for using The Quorvane.");
+    EXPECT_EQ(machine.cursorColumn(), 1);
+    EXPECT_EQ(machine.cursorRow(), 24);
+    EXPECT_TRUE(program.saidFarewell());
+    EXPECT_TRUE(machine.scriptFinished());
+}
+
+TEST_F(ApplicationTest, OtherKeysDoNotAnswerTheExitQuestion) {
+    WriteConfiguration();
+    Esc();
+    Answer('x');
+    Answer('\r');
+    machine.pause(milliseconds(10));  // the question is still up here
+    Answer('y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(program.saidFarewell());
+}
+
+TEST_F(ApplicationTest, BannerShowsTodayAndTheClockAndTheMainFrame) {
+    WriteConfiguration();
+    machine.pause(milliseconds(1500));
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    program.Run();
+    EXPECT_TRUE(machine.everShown("02/03/96"));
+    EXPECT_TRUE(machine.everShown("23:59:59"));
+    EXPECT_TRUE(machine.everShown("The Quorvane v1.21r"));
+    EXPECT_TRUE(machine.everShown("\xB4 Debt Entry \xC3"));
+    EXPECT_TRUE(machine.everShown("F1=HELP   F4=VIEW/PRINT   F5=MISC   F6=FILER   F7=MANUAL   F8=CONFIG"));
+    EXPECT_EQ(program.currentIllustration().StartDate(), "02/03/96");
+}
+
+TEST_F(ApplicationTest, MissingConfigurationIsCreatedBeforeTheMainScreen) {
+    Answer(' ');  // closes the configuration message
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(machine.everShown("The configuration file could not be found or had"));
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "QUORVANE.CFG"), 841u);
+}
+
+struct MemoryCase {
+    std::size_t largest;
+    const char* shortfall;  // empty: starts normally
+};
+
+TEST_F(ApplicationTest, MemoryCheckRefusesAtTheThreshold) {
+    WriteConfiguration();
+    const MemoryCase cases[] = {
+        {239100, "You are 0 bytes short."},
+        {1000, "You are 238,100 bytes short."},
+        {239101, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.largest);
+        platform::ScriptedPlatform m;
+        m.setLargestFreeBlock(c.largest);
+        m.pause(milliseconds(10)).key(Char(' '));
+        if (*c.shortfall == 0) m.pause(milliseconds(10)).key(Char('\x1B')).pause(milliseconds(10)).key(Char('y'));
+        Application program(m, folder.path());
+        const int code = program.Run();
+        if (*c.shortfall) {
+            EXPECT_EQ(code, 1);
+            EXPECT_TRUE(m.everShown("Not enough memory to run The Quorvane"));
+            EXPECT_TRUE(m.everShown(c.shortfall));
+            EXPECT_FALSE(program.saidFarewell());
+        } else {
+            EXPECT_EQ(code, 0);
+        }
+    }
+}
+
+TEST_F(ApplicationTest, RunningOutOfKeysEndsThroughTheNormalExit) {
+    WriteConfiguration();
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(program.saidFarewell());
+}
+
+TEST_F(ApplicationTest, UnofferedFunctionKeysBuzzOnTheMainScreen) {
+    WriteConfiguration();
+    machine.pause(milliseconds(10)).key(Extended(platform::scan::kF9));
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    program.Run();
+    ASSERT_FALSE(machine.sounds().empty());
+    EXPECT_EQ(machine.sounds()[0].tones.front().hertz, 50);
+}
+
+}  // namespace
+}  // namespace quorvane::shell
