@@ -6,13 +6,13 @@
 #include "analysis/date_formats.h"
 #include "analysis/schedule_pages.h"
 #include "analysis/yearly_totals.h"
+#include "analysis/report_numbers.h"
 #include "ui/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::FormatNumber;
 
 constexpr int kLoanLineWidth = 80;
 constexpr int kAmountWidth = 13;
@@ -21,8 +21,8 @@ std::array<std::string, 6> LoanHeadings(const illustration::Illustration& illust
                                         const ConsolidationPlan& plan) {
     return {
         "Consolidated Loan Schedule",
-        "Loan Balance of " + FormatNumber(plan.totalBalance, 1, 2) + "   " +
-            FormatNumber(illustration.NewEffectiveRate(), 1, 4) + "% Annual Effective Rate",
+        "Loan Balance of " + FormatFigure(plan.totalBalance, 1, 2) + "   " +
+            FormatFigure(illustration.NewEffectiveRate(), 1, 4) + "% Annual Effective Rate",
         "------------------------------------------------------------------",
         "PMT    PAYMENT     MONTHLY       MONTHLY     MONTHLY     REMAINING ",
         " #     PERIOD      PAYMENT       INTEREST   PRINCIPAL     BALANCE  ",
@@ -51,10 +51,10 @@ public:
     }
 
 private:
-    std::string Amount(double x) const { return FormatNumber(x, kAmountWidth, buffer_.decimals); }
+    std::string Amount(double x) const { return FormatFigure(x, kAmountWidth, buffer_.decimals); }
 
     void WritePaymentLine(int m, const std::string& date) {
-        std::string line = FormatNumber(m, 3, 0) + "  " + date;
+        std::string line = FormatFigure(m, 3, 0) + "  " + date;
         if (buffer_.cumulative) {
             line += Amount(plan_.PaidToDate(m)) + Amount(plan_.InterestToDate(m)) +
                     Amount(plan_.PaidToDate(m) - plan_.InterestToDate(m));

@@ -4,13 +4,13 @@
 
 #include "analysis/page_header.h"
 #include "analysis/summary_pages.h"
+#include "analysis/report_numbers.h"
 #include "ui/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::FormatNumber;
 using ui::PadRight;
 
 constexpr std::array<std::string_view, 5> kCurrentDebtsHeading = {
@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 5> kCurrentDebtsHeading = {
 
 bool PrintsSummary(int pagesToPrint) { return pagesToPrint == kScheduleAndSummary || pagesToPrint == kSummaryOnly; }
 
-std::string Amount(const ReportBuffer& buffer, double x) { return FormatNumber(x, 10, buffer.decimals); }
+std::string Amount(const ReportBuffer& buffer, double x) { return FormatFigure(x, 10, buffer.decimals); }
 
 }  // namespace
 
@@ -52,9 +52,9 @@ int WriteCurrentDebts(ReportBuffer& buffer, const illustration::Illustration& il
                              PadRight(illustration.DebtName(row).substr(0, 17), 17) +
                                  Amount(buffer, illustration.CurrentBalance(row)) +
                                  Amount(buffer, illustration.CurrentPayment(row)) +
-                                 FormatNumber(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
+                                 FormatFigure(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
                                  Amount(buffer, cost.totalPaid) + Amount(buffer, cost.interestPaid) +
-                                 FormatNumber(cost.months, 8, 0));
+                                 FormatFigure(cost.months, 8, 0));
     }
     buffer.SetHeaderLine(++buffer.currentLine,
                          "-----------------  --------  --------            --------  --------        ");
@@ -80,11 +80,11 @@ void WriteConsolidationLines(ReportBuffer& buffer, int consolidationLine,
     buffer.AppendToLine(consolidationLine,
                         PadRight("CONSOLIDATION", 17) + Amount(buffer, plan.totalBalance) +
                             Amount(buffer, plan.payment) +
-                            FormatNumber(illustration.NewEffectiveRate(), 9, 4) + "%" +
+                            FormatFigure(illustration.NewEffectiveRate(), 9, 4) + "%" +
                             Amount(buffer, plan.totalPaid) + Amount(buffer, plan.totalInterest) +
-                            FormatNumber(plan.months, 8, 0));
+                            FormatFigure(plan.months, 8, 0));
     buffer.AppendToLine(consolidationLine + 2,
-                        ">>> TOTAL INTEREST SAVINGS = $" + FormatNumber(plan.InterestSaved(), 1, 2) + " <<<");
+                        ">>> TOTAL INTEREST SAVINGS = $" + FormatFigure(plan.InterestSaved(), 1, 2) + " <<<");
 }
 
 }  // namespace quorvane::analysis

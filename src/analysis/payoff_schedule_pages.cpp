@@ -6,13 +6,13 @@
 #include "analysis/schedule_pages.h"
 #include "analysis/strip_layout.h"
 #include "analysis/yearly_totals.h"
+#include "analysis/report_numbers.h"
 #include "ui/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::FormatNumber;
 using ui::PadRight;
 using ui::StringOfChar;
 
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::string Amount(double x, int w) const { return FormatNumber(x, w, buffer_.decimals); }
+    std::string Amount(double x, int w) const { return FormatFigure(x, w, buffer_.decimals); }
     int Count() const { return plan_.Count(); }
     int Row(int p) const { return plan_.Order(p); }
 
@@ -62,8 +62,8 @@ private:
             }
             WriteNormalLine(h_ + o + 3 + (p - first),
                             PadRight(illustration_.DebtName(Row(p)), 21) +
-                                FormatNumber(illustration_.CurrentBalance(Row(p)), 13, 2) +
-                                FormatNumber(illustration_.EffectiveInterestRate(Row(p)), 16, 4) + "%  ");
+                                FormatFigure(illustration_.CurrentBalance(Row(p)), 13, 2) +
+                                FormatFigure(illustration_.EffectiveInterestRate(Row(p)), 16, 4) + "%  ");
         }
         g_ = h_ + strips_.InformationHeight();
     }

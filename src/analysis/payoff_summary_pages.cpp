@@ -3,13 +3,13 @@
 
 #include "analysis/page_header.h"
 #include "analysis/summary_pages.h"
+#include "analysis/report_numbers.h"
 #include "ui/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::FormatNumber;
 using ui::PadRight;
 using ui::StringOfChar;
 
@@ -19,7 +19,7 @@ constexpr int kGroupsPerLine = 3;
 constexpr int kPlanRowRoom = 5;
 
 std::string Group(int months, double amount) {
-    return PadRight(FormatNumber(months, 3, 0) + " @ " + FormatNumber(amount, 1, 2), 14);
+    return PadRight(FormatFigure(months, 3, 0) + " @ " + FormatFigure(amount, 1, 2), 14);
 }
 
 // The current-payments column of the analysis table: M payments of C, or
@@ -27,7 +27,7 @@ std::string Group(int months, double amount) {
 std::string CurrentPaymentsColumn(const CurrentSituation& situation, double currentPayment) {
     if (situation.finalPayment != currentPayment) {
         return Group(situation.months - 1, currentPayment) + " " +
-               PadRight("1 @ " + FormatNumber(situation.finalPayment, 1, 2), 14);
+               PadRight("1 @ " + FormatFigure(situation.finalPayment, 1, 2), 14);
     }
     return Group(situation.months, currentPayment) + " " + StringOfChar(' ', 14);
 }
@@ -53,9 +53,11 @@ void WriteTitle(ReportBuffer& buffer, int t, std::string title) {
     buffer.SetPitch(t + 1, kPitchNormal);
 }
 
+using Situations = std::vector<CurrentSituation>;  // by payoff position - 1
+
 // "Current Debt Analysis"; returns the total interest of the debts paid as now.
 double WriteCurrentDebtAnalysis(ReportBuffer& buffer, const illustration::Illustration& illustration,
-                                const PayoffPlan& plan) {
+                                const PayoffPlan& plan, const Situations& situations) {
     const int t1 = buffer.currentLine + 1;
     buffer.AppendToLine(buffer.currentLine + 4,
                         "Debt                Balance         Current Payments         Months  Interest Rate  Interest Paid");
@@ -67,38 +69,37 @@ double WriteCurrentDebtAnalysis(ReportBuffer& buffer, const illustration::Illust
     double totalInterest = 0.0;
     for (int p = 1; p <= plan.Count(); ++p) {
         const int row = plan.Order(p);
-        const CurrentSituation situation = ComputeCurrentSituation(illustration, plan, p);
+        const CurrentSituation& situation = situations[static_cast<std::size_t>(p - 1)];
         buffer.AppendToLine(++buffer.currentLine,
                             PadRight(illustration.DebtName(row), 17) +
-                                FormatNumber(illustration.CurrentBalance(row), 11, 2) + "  " +
+                                FormatFigure(illustration.CurrentBalance(row), 11, 2) + "  " +
                                 CurrentPaymentsColumn(situation, illustration.CurrentPayment(row)) +
-                                FormatNumber(situation.months, 8, 0) +
-                                FormatNumber(illustration.EffectiveInterestRate(row), 14, 4) + "%  " +
-                                FormatNumber(situation.interestPaid, 13, 2));
+                                FormatFigure(situation.months, 8, 0) +
+                                FormatFigure(illustration.EffectiveInterestRate(row), 14, 4) + "%  " +
+                                FormatFigure(situation.interestPaid, 13, 2));
         totalInterest += situation.interestPaid;
     }
-    WriteTitle(buffer, t1, "Current Debt Analysis   Int. Paid: " + FormatNumber(totalInterest, 1, 2));
+    WriteTitle(buffer, t1, "Current Debt Analysis   Int. Paid: " + FormatFigure(totalInterest, 1, 2));
     buffer.currentLine += 2;
     return totalInterest;
 }
 
 // One debt of the plan table; returns its interest saved.
 double WritePlanRow(ReportBuffer& buffer, const illustration::Illustration& illustration,
-                    const PayoffPlan& plan, int p) {
+                    const PayoffPlan& plan, int p, const CurrentSituation& situation) {
     const int row = plan.Order(p);
     const std::vector<std::string> groupLines = PaymentGroupLines(plan, p);
     // Room for every line of the debt, so that no group line falls on the
     // footer line of a page.
     buffer.EnsureRoom(std::max(kPlanRowRoom, static_cast<int>(groupLines.size())));
 
-    const CurrentSituation situation = ComputeCurrentSituation(illustration, plan, p);
     const PlanFigures figures = PlanFiguresFor(illustration, plan, p);
-    const double saved = ui::RoundCents(situation.interestPaid - figures.planInterest);
+    const double saved = RoundFigure(situation.interestPaid - figures.planInterest);
     const std::string figuresText =
-        FormatNumber(illustration.CurrentBalance(row), 11, 2) + "  " + groupLines[0] +
-        FormatNumber(figures.planMonths, 6, 0) + FormatNumber(situation.months - figures.planMonths, 7, 0) +
-        " " + FormatNumber(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
-        FormatNumber(figures.planInterest, 10, 2) + FormatNumber(saved, 10, 2);
+        FormatFigure(illustration.CurrentBalance(row), 11, 2) + "  " + groupLines[0] +
+        FormatFigure(figures.planMonths, 6, 0) + FormatFigure(situation.months - figures.planMonths, 7, 0) +
+        " " + FormatFigure(illustration.EffectiveInterestRate(row), 9, 4) + "%" +
+        FormatFigure(figures.planInterest, 10, 2) + FormatFigure(saved, 10, 2);
     buffer.AppendToLine(++buffer.currentLine, NameColumn(illustration.DebtName(row), figuresText.size()) + figuresText);
     for (std::size_t k = 1; k < groupLines.size(); ++k) {
         buffer.AppendToLine(++buffer.currentLine, StringOfChar(' ', 28) + groupLines[k] + StringOfChar(' ', 42));
@@ -107,7 +108,7 @@ double WritePlanRow(ReportBuffer& buffer, const illustration::Illustration& illu
 }
 
 void WriteProposedPlan(ReportBuffer& buffer, const illustration::Illustration& illustration,
-                       const PayoffPlan& plan, double totalInterest) {
+                       const PayoffPlan& plan, const Situations& situations, double totalInterest) {
     const int t2 = buffer.currentLine + 1;
     buffer.AppendToLine(buffer.currentLine + 4,
                         StringOfChar(' ', 82) + "Months  Interest  Interest  Interest");
@@ -119,10 +120,12 @@ void WriteProposedPlan(ReportBuffer& buffer, const illustration::Illustration& i
     buffer.currentLine += 6;
 
     double totalSaved = 0.0;
-    for (int p = 1; p <= plan.Count(); ++p) totalSaved += WritePlanRow(buffer, illustration, plan, p);
+    for (int p = 1; p <= plan.Count(); ++p) {
+        totalSaved += WritePlanRow(buffer, illustration, plan, p, situations[static_cast<std::size_t>(p - 1)]);
+    }
     WriteTitle(buffer, t2,
-               "Proposed Debt Payoff Plan   Int. Paid: " + FormatNumber(totalInterest - totalSaved, 1, 2) +
-                   "   Int. Saved: " + FormatNumber(totalSaved, 1, 2));
+               "Proposed Debt Payoff Plan   Int. Paid: " + FormatFigure(totalInterest - totalSaved, 1, 2) +
+                   "   Int. Saved: " + FormatFigure(totalSaved, 1, 2));
 }
 
 }  // namespace
@@ -156,9 +159,11 @@ std::vector<std::string> PaymentGroupLines(const PayoffPlan& plan, int p) {
 
 void WritePayoffSummary(ReportBuffer& buffer, const std::vector<std::string>& headerBlock,
                         const illustration::Illustration& illustration, const PayoffPlan& plan) {
+    Situations situations;
+    for (int p = 1; p <= plan.Count(); ++p) situations.push_back(ComputeCurrentSituation(illustration, plan, p));
     AppendSummaryHeader(buffer, headerBlock);
-    const double totalInterest = WriteCurrentDebtAnalysis(buffer, illustration, plan);
-    WriteProposedPlan(buffer, illustration, plan, totalInterest);
+    const double totalInterest = WriteCurrentDebtAnalysis(buffer, illustration, plan, situations);
+    WriteProposedPlan(buffer, illustration, plan, situations, totalInterest);
     buffer.StartNextPage();
 }
 

@@ -1,13 +1,13 @@
 #include "analysis/yearly_totals.h"
 
-#include "ui/numbers.h"
+#include "analysis/report_numbers.h"
 
 namespace quorvane::analysis {
 
 void MatrixYearSums::AddMonth(const PayoffPlan& plan, int m) {
     for (int p = 1; p <= plan.Count(); ++p) {
-        ytd_[Index(p)] = ui::RoundCents(ytd_[Index(p)] + plan.Payment(p, m));
-        cum_[Index(p)] = ui::RoundCents(cum_[Index(p)] + plan.Payment(p, m));
+        ytd_[Index(p)] = RoundFigure(ytd_[Index(p)] + plan.Payment(p, m));
+        cum_[Index(p)] = RoundFigure(cum_[Index(p)] + plan.Payment(p, m));
     }
     ytdTotal += plan.TotalPayment(m);
     cumTotal += plan.TotalPayment(m);
@@ -19,8 +19,8 @@ void MatrixYearSums::CloseYear() {
 }
 
 void LoanYearSums::AddMonth(const ConsolidationPlan& plan, int m) {
-    ytdPayment = ui::RoundCents(ytdPayment + plan.PaymentOf(m));
-    ytdInterest = ui::RoundCents(ytdInterest + plan.InterestOf(m));
+    ytdPayment = RoundFigure(ytdPayment + plan.PaymentOf(m));
+    ytdInterest = RoundFigure(ytdInterest + plan.InterestOf(m));
 }
 
 }  // namespace quorvane::analysis
