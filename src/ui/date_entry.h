@@ -22,7 +22,9 @@ namespace quorvane::ui {
 void EditDate(Ui& ui, std::string& date, int column, int row);
 
 // The messages of the calendar checks a date text fails, in the order they
-// are made; empty when the date is valid.
+// are made; empty when the date is valid. A text that is not a date is
+// checked as EditDate reads it. Months outside 1 to 12 and days beyond the
+// length of a 30- or 31-day month fail, whatever digits they hold.
 std::vector<std::string> DateCheckMessages(std::string_view date);
 
 // The date text of a date: month, day and the year modulo 100, two digits each.
