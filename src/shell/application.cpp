@@ -18,7 +18,9 @@ int Application::Run() {
             return 1;
         }
         do {
-            illustration::RunDebtEntryScreen(ui_, illustration_, reportOutdated_);
+            illustration::DebtEntryContext context{ui_, illustration_, reportOutdated_, calculator_,
+                                                   debtEntryActions_};
+            illustration::RunDebtEntryScreen(context);
         } while (!ConfirmExit());
     } catch (const platform::ShutdownRequested& shutdown) {
         Finish();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
 #include "shell/config/configuration.h"
@@ -42,6 +43,9 @@ private:
     config::Configuration config_;
     illustration::Illustration illustration_;
     bool reportOutdated_ = true;
+    illustration::CalculatorInputs calculator_;
+    // The screens behind F4, F6, F7 and F8; empty until they exist.
+    illustration::DebtEntryActions debtEntryActions_;
 };
 
 }  // namespace quorvane::shell

@@ -1,0 +1,80 @@
+#include "illustration/debt_list_actions.h"
+
+#include "illustration/debt_list.h"
+#include "ui/editor.h"
+#include "ui/menu.h"
+#include "ui/windows.h"
+
+namespace quorvane::illustration {
+
+namespace {
+
+constexpr int kMiscOptionsHelpTopic = 1001;
+
+}  // namespace
+
+void ConfirmClearAllDebts(DebtEntryContext& context, const GridWindow& window) {
+    ui::Ui& ui = context.ui;
+    ui.messageTitle = "";
+    ui.messageLines[0] = " ";
+    ui.messageLines[1] = "Are you sure you want to clear all debts? (Y/N)";
+    ui.messageLines[2] = " ";
+    ui.messageKeys = ui::KeySet{'Y', 'N', 'y', 'n'};
+    ui::ShowMessage(ui, ui.settings.attributes.edit, 2);
+    if (ui::KeyUpCase(ui.lastKey) == 'Y') {
+        ClearAllDebts(context.illustration);
+        context.reportOutdated = true;
+        DrawGridRows(ui, context.illustration, window);
+    }
+    ui.lastKey = 0;
+}
+
+void AskRemoveOneDebt(DebtEntryContext& context, const GridWindow& window) {
+    ui::Ui& ui = context.ui;
+    const ui::Rect area{4, 7, 9, 50};
+    ui::RegionBuffer saved{};
+    ui::RegionBuffer work{};
+    ui.screen.SaveRegion(saved, area);
+    ui.screen.DrawShadowWindow(work, area, ui.settings.attributes.error, " Debt Removal ", 1);
+    ui.screen.WriteText("Which debt do you wish to remove:", 11, 5);
+    std::int16_t number = 0;
+    ui::EditInteger(ui, number, 45, 5, 2, false);
+    ui.screen.RestoreRegion(saved, area);
+    if (RemoveDebt(context.illustration, number)) {
+        context.reportOutdated = true;
+        DrawGridRows(ui, context.illustration, window);
+    }
+    ui.lastKey = 0;
+}
+
+void SqueezeDebtList(DebtEntryContext& context, const GridWindow& window) {
+    SqueezeAllDebts(context.illustration);
+    DrawGridRows(context.ui, context.illustration, window);
+    context.ui.lastKey = 0;
+}
+
+void RunMiscellaneousOptions(DebtEntryContext& context, const GridWindow& window) {
+    ui::Ui& ui = context.ui;
+    const int field = ui.currentField;
+    const auto savedTopic = ui.helpTopicTable.find(field);
+    const int topic = savedTopic == ui.helpTopicTable.end() ? 0 : savedTopic->second;
+    ui.helpTopicTable[field] = kMiscOptionsHelpTopic;
+    ui.menuItems[0] = "Effective Rate Calculator (Alt-E)";
+    ui.menuItems[1] = "Clear All Debts           (Alt-C)";
+    ui.menuItems[2] = "Remove One Debt           (Alt-R)";
+    ui.menuItems[3] = "Squeeze All Debts         (Alt-S)";
+    const int choice = ui::ShowPickList(ui, 18, 3, 38, " Miscellaneous Options ", true,
+                                        ui.screen.CursorColumn(), ui.screen.CursorRow());
+    ui.helpTopicTable[field] = topic;
+    switch (choice) {
+        case 1: RunCalculator(ui, context.calculator); break;
+        case 2: ConfirmClearAllDebts(context, window); break;
+        case 3: AskRemoveOneDebt(context, window); break;
+        case 4: SqueezeDebtList(context, window); break;
+        default: break;
+    }
+    ui.currentField = field;
+    ui.lastKey = 0;
+}
+
+}  // namespace quorvane::illustration
