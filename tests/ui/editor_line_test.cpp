@@ -52,6 +52,8 @@ const LineCase kLineCases[] = {
     {"PointOnTheFirstCellBuzzes", "", Real9x2(), true, ".5\r", "5", 13, 2, 1},
     {"PointBeyondItsRoomBuzzes", "1234567", Real9x2(), true, "<End>.\r", "1234567", 13, 8, 1},
     {"TypedPointMovesTheOldOne", "123.45", Real9x2(), true, "<Right>.\r", "1.34", 13, 3, 0},
+    // Removing the old point shortens the text under a cursor that stood past its end.
+    {"PointAfterTheEndMovesTheOldOne", "1.5", Real9x2(), true, "<Ins><End>.\r", "15.00", 13, 4, 0},
     {"MinusGoesInFront", "12", Signed(5), true, "<End>-\r", "-12", 13, 4, 0},
     {"MinusIgnoredWhenNotAllowed", "12", LineField{kColumn, kRow, 5, 0, 0, false, false}, true, "-\r",
      "12", 13, 1, 0},
