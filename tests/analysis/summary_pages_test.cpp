@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ TEST(PayoffSummary, TitlesCarryTheTotalsAndFurtherGroupLinesLineUp) {
     ASSERT_TRUE(Contains(lines, row));
     // Centred in 120 columns the row gets one leading space and the further
     // line three, so both groups start in column 32.
-    EXPECT_TRUE(Contains(lines, std::string(31, ' ') + "  1 @ 50.00" + std::string(3 + 30 + 42, ' ')));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(31, ' ') + "  1 @ 50.00"), lines.end());
     EXPECT_EQ(row.find("  2 @ 50.00"), 31u);
 }
 
