@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printer_ports_fixture.h"
+#include "private_cups_server.h"
 
 namespace quorvane::platform {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 using testing::Environment;
 using testing::ReadBytes;
 using testing::TempDir;
+using testing::PrivateCupsServer;
+using testing::WaitUntil;
 
 TEST(PrinterDestinationTest, ResolvesEachPortFromTheEnvironment) {
     struct Case {
@@ -122,6 +125,55 @@ TEST_F(PrinterPortsTest, PortNumbersOutsideOneToThreeAreRefused) {
         EXPECT_FALSE(ports.status(port).selected);
         EXPECT_FALSE(ports.close(port));
     }
+}
+
+// Sets an environment variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PrinterSpoolerTest, ReportPrintedThroughLpArrivesUnchanged) {
+    const char* path = std::getenv("PATH");
+    ScopedEnv withSbin("PATH", std::string(path ? path : "/usr/bin:/bin") + ":/usr/sbin:/sbin");
+    for (const char* tool : {"cupsd", "lpadmin", "lp"})
+        if (!ProgramExists(tool))
+            GTEST_SKIP() << "CUPS cannot run here: " << tool
+                         << " is not installed (Debian packages cups-daemon and cups-client)";
+    PrivateCupsServer server;
+    if (const std::string why = server.Start(); !why.empty())
+        GTEST_SKIP() << "CUPS cannot run here: " << why;
+    ScopedEnv cupsServer("CUPS_SERVER", server.Server());
+    ScopedEnv destination("LPDEST", PrivateCupsServer::kQueue);
+
+    // A page as the report output sends it: printer codes, text with every
+    // byte value, line ends and a form feed.
+    std::string report = "\x1B@\x1B" "2";
+    for (int line = 1; line <= 59; ++line) report += "\x12   Line " + std::to_string(line) + "\r\n";
+    for (int b = 0; b < 256; ++b) report.push_back(static_cast<char>(b));
+    report += "\r\n\f\x1B@";
+    const std::vector<std::uint8_t> bytes(report.begin(), report.end());
+
+    // LPT1 left unset prints through the spooler as a raw job.
+    PrinterPorts ports(Environment({}));
+    ASSERT_TRUE(ports.status(1).selected);
+    ASSERT_TRUE(ports.open(1));
+    ASSERT_TRUE(ports.write(1, bytes));
+    ASSERT_TRUE(ports.close(1)) << "lp reported an error";
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(server.Captured()); },
+                          std::chrono::seconds(30)))
+        << "the job never reached the capture backend";
+    EXPECT_EQ(ReadBytes(server.Captured()), bytes);
 }
 
 }  // namespace
