@@ -1,0 +1,214 @@
+#include "illustration/debt_entry_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "debt_entry_fixture.h"
+#include "ui/numbers.h"
+
+namespace quorvane::illustration {
+namespace {
+
+using testing::DebtEntryTest;
+
+const std::string kRule17(17, '\xC4');
+const std::string kRule9(9, '\xC4');
+
+TEST_F(DebtEntryTest, NewCaseShowsHeadingPlaceholdersAndNoTotals) {
+    RunScreen();
+    EXPECT_TRUE(reportOutdated);
+    EXPECT_NE(Shown(1, 2, 80).find("\xB4 Debt Entry \xC3"), std::string::npos);
+    EXPECT_EQ(Shown(2, 3, 13), "Title       :");
+    EXPECT_EQ(Shown(2, 4, 48), "Produced For:                                By:");
+    EXPECT_EQ(Shown(2, 5, 22), "Start Date  : 01/15/24");
+    EXPECT_EQ(Shown(2, 6, 40), "Debt Reduction Type: Debt Payoff Matrix ");
+    EXPECT_EQ(Shown(2, 7, 66), "Use Minimum Payment: Y                Extra Payment : 0.00        ");
+    EXPECT_EQ(Shown(2, 8, 36), "Priority Method    : User Specified ");
+    EXPECT_EQ(Shown(2, 12, 76), "    " + kRule17 + "   " + kRule9 + "  " + kRule9 + "  " + kRule9 +
+                                    "  " + kRule9 + "  " + std::string(8, '\xC4'));
+    EXPECT_EQ(Shown(2, 13, 2), " 1");
+    EXPECT_EQ(Shown(6, 13, 18), "        *         ");
+    for (int column : {26, 37, 48}) EXPECT_EQ(Shown(column, 13, 9), "    *    ") << column;
+    EXPECT_EQ(Shown(61, 13, 7), "   *   ");
+    EXPECT_EQ(Shown(71, 13, 2), "* ");
+    EXPECT_EQ(Shown(2, 20, 2), " 8");
+    EXPECT_EQ(Shown(2, 21, 73), "    " + std::string(69, '\xC4'));
+    EXPECT_EQ(Shown(2, 22, 78), "    TOTALS:" + std::string(67, ' '));
+    EXPECT_EQ(Shown(1, 25, 80),
+              ui::PadRight("F1=HELP   F4=VIEW/PRINT   F5=MISC   F6=FILER   F7=MANUAL   F8=CONFIG", 80));
+    EXPECT_EQ(Shown(1, 24, 80).find("Enter the title you want displayed on the report."), 15u);
+}
+
+TEST_F(DebtEntryTest, TypedDebtsFillTheGridAndTheTotals) {
+    Keys("<Up>Visa<Tab>25<Tab>50<Tab>1000<Tab>18<Tab><Tab>"
+         "Car loan<Tab>200<Tab>250<Tab>5000<Tab>6.5<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Visa");
+    EXPECT_EQ(illustration.CurrentBalance(2), 5000.0);
+    EXPECT_EQ(illustration.EffectiveInterestRate(2), 6.5);
+    // Amounts end on columns 34, 45 and 56, the rate on 67, the priority on 72.
+    EXPECT_EQ(Shown(2, 13, 71),
+              " 1  Visa                    25.00      50.00   1,000.00    18.0000    1");
+    EXPECT_EQ(Shown(2, 14, 66),
+              " 2  Car loan               200.00     250.00   5,000.00     6.5000");
+    EXPECT_EQ(Shown(2, 22, 66),
+              "    TOTALS:                225.00     300.00   6,000.00    12.2500");
+    EXPECT_EQ(machine.cursorColumn(), 71);  // waiting on the priority of row 2
+    EXPECT_EQ(machine.cursorRow(), 14);
+}
+
+TEST_F(DebtEntryTest, HelpTopicsFollowTheReductionType) {
+    struct Case {
+        std::int16_t type, method;
+        int field6, field7, field8;
+    };
+    for (const Case c : {Case{kDebtPayoffMatrix, 1, 506, 507, 523},
+                         Case{kLoanConsolidation, kConsolidatePayment, 520, 521, 508},
+                         Case{kLoanConsolidation, kConsolidateTerm, 520, 522, 508},
+                         Case{kLoanConsolidation, kConsolidateAutomatic, 520, 522, 508}}) {
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.method);
+        illustration.SetDebtReductionType(c.type);
+        illustration.SetConsolidateMethod(c.method);
+        RunScreen();
+        EXPECT_EQ(ui.helpTopicTable[1], 501);
+        EXPECT_EQ(ui.helpTopicTable[5], 505);
+        EXPECT_EQ(ui.helpTopicTable[6], c.field6);
+        EXPECT_EQ(ui.helpTopicTable[7], c.field7);
+        EXPECT_EQ(ui.helpTopicTable[8], c.field8);
+        EXPECT_EQ(ui.helpTopicTable[9], 509);
+        EXPECT_EQ(ui.helpTopicTable[14], 514);
+    }
+}
+
+TEST_F(DebtEntryTest, SwitchingTheTypeRedrawsTheColumnsAndRanksOnReturn) {
+    FillRows(1, 3);
+    illustration.SetPriorityMethod(3);  // Largest Debt First: 3000, 2000, 1000
+    // Field 5: choose Loan Consolidation; on to field 8, the new rate.
+    Keys("<Down><Down><Down>2<Down>");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtReductionType(), kLoanConsolidation);
+    EXPECT_EQ(Shown(2, 10, 76),
+              "                                    Current    Current   Effective          ");
+    EXPECT_EQ(Shown(2, 7, 21), "Consolidate Method : ");
+    EXPECT_EQ(Shown(40, 7, 15), "               ");
+    EXPECT_EQ(Shown(26, 13, 11), std::string(11, ' '));
+    EXPECT_EQ(Shown(71, 13, 7), std::string(7, ' '));
+    EXPECT_EQ(Shown(26, 22, 11), std::string(11, ' '));
+    EXPECT_EQ(illustration.PayoffPriority(1), 1);  // not ranked for a consolidation
+
+    // Back to the matrix (the screen starts again on the Title): the columns
+    // return and the priorities are ranked.
+    Keys("<Down><Down><Down>1");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtReductionType(), kDebtPayoffMatrix);
+    EXPECT_EQ(Shown(2, 10, 74),
+              "                         Minimum    Current    Current   Effective  Payoff");
+    EXPECT_EQ(Shown(71, 13, 2), " 3");
+    EXPECT_EQ(Shown(71, 15, 2), " 1");
+    EXPECT_EQ(Shown(26, 13, 9), "    20.00");
+}
+
+TEST_F(DebtEntryTest, MonthsInLoanAbove360AreHeldAt360) {
+    illustration.SetDebtReductionType(kLoanConsolidation);
+    illustration.SetConsolidateMethod(kConsolidateTerm);
+    Keys("<Down><Down><Down><Down><CtrlRight>400<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.MonthsInLoan(), 360);
+    EXPECT_EQ(Shown(40, 7, 25), "Months in Loan: 360      ");
+    EXPECT_TRUE(reportOutdated);
+}
+
+// Priorities typed as 3, 2, 1 under Smallest Debt First with balances 1000,
+// 2000 and 3000: only leaving the balance field ranks them again.
+TEST_F(DebtEntryTest, RankingFollowsOnlyTheFieldOfTheMethodsKey) {
+    struct Case {
+        const char* keys;
+        bool ranked;
+    };
+    const Case cases[] = {
+        {"<PgDn>5<Tab>", false},                    // rate
+        {"<Up><Tab><Tab>99<Tab>", false},           // name, minimum, current payment
+        {"<PgDn><ShiftTab>1000<Tab>", true},        // balance, unchanged value
+        {"<PgDn><ShiftTab><Tab>", true},            // balance, passed through
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FillRows(1, 3);
+        illustration.SetPriorityMethod(2);
+        for (int row = 1; row <= 3; ++row) illustration.SetPayoffPriority(row, static_cast<std::int16_t>(4 - row));
+        Keys(c.keys);
+        RunScreen();
+        EXPECT_EQ(illustration.PayoffPriority(1), c.ranked ? 1 : 3);
+        EXPECT_EQ(illustration.PayoffPriority(3), c.ranked ? 3 : 1);
+        EXPECT_EQ(Shown(71, 13, 2), c.ranked ? " 1" : " 3");
+    }
+}
+
+TEST_F(DebtEntryTest, F4ShowsTheFirstValidationFailureAndStays) {
+    int opened = 0;
+    actions.printSettings = [&] { ++opened; };
+    Keys("<Down><F4>x");
+    RunScreen();
+    EXPECT_TRUE(machine.everShown("    >>> Invalid Condition <<<"));
+    EXPECT_TRUE(machine.everShown("No Debts have been specified.  You"));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(machine.cursorColumn(), 16);  // still on Produced For
+    EXPECT_EQ(machine.cursorRow(), 4);
+}
+
+TEST_F(DebtEntryTest, F4OpensThePrintSettingsOfAValidIllustration) {
+    Fill(1, {"Visa", 50, 60, 1000, 18});
+    int opened = 0;
+    actions.printSettings = [&] {
+        ++opened;
+        reportOutdated = false;  // as a finished output leaves it
+    };
+    Keys("<Down><F4>");
+    RunScreen();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(reportOutdated);
+    EXPECT_EQ(machine.cursorRow(), 4);
+}
+
+// After an output has cleared the flag, which keys mark the report outdated.
+TEST_F(DebtEntryTest, ReportOutdatedAfterTheOtherScreensAndChanges) {
+    struct Case {
+        const char* keys;
+        bool outdated;
+    };
+    const Case cases[] = {
+        {"<F6>", true},         {"<F7>", true},      {"<F8>", true},      {"<AltS>", false},
+        {"<AltE><Esc>", false}, {"<F5><Esc>", false}, {"<AltC>n", false}, {"<AltC>y", true},
+        {"<AltR>1<Enter>", true}, {"Title<Tab>", true}, {"<Tab>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Fill(1, {"Visa", 50, 60, 1000, 18});
+        int called = 0;
+        actions.printSettings = [&] { reportOutdated = false; };
+        actions.filer = actions.manual = actions.configuration = [&] { ++called; };
+        illustration.SetTitle("");
+        Keys(std::string("<F4>") + c.keys);
+        RunScreen();
+        EXPECT_EQ(reportOutdated, c.outdated);
+        if (c.keys[1] == 'F' && c.keys[2] != '5') EXPECT_EQ(called, 1);
+    }
+}
+
+TEST_F(DebtEntryTest, ClearingAllDebtsFromAnAmountFieldLeavesTheCursorOnTheName) {
+    FillRows(1, 2);
+    Keys("<Up><Tab><Tab><AltC>y");
+    RunScreen();
+    EXPECT_EQ(illustration.RowCount(), 0);
+    EXPECT_EQ(machine.cursorColumn(), 6);
+    EXPECT_EQ(machine.cursorRow(), 14);
+    EXPECT_EQ(Shown(26, 14, 9), "    *    ");
+}
+
+TEST_F(DebtEntryTest, EscEndsTheScreen) {
+    Keys("<Down><Esc>");
+    RunDebtEntryScreen(context);  // returns instead of running out of keys
+    EXPECT_EQ(ui.lastKey, ui::key::kEsc);
+}
+
+}  // namespace
+}  // namespace quorvane::illustration
