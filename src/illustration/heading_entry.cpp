@@ -4,14 +4,11 @@
 #include <string_view>
 
 #include "illustration/model/illustration.h"
+#include "ui/date_entry.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/menu_items.h"
 #include "ui/numbers.h"
-#if __has_include("ui/date_entry.h")
-#include "ui/date_entry.h"
-#define QUORVANE_HAS_DATE_ENTRY 1
-#endif
 
 namespace quorvane::illustration {
 
@@ -154,11 +151,7 @@ void EditPriorityMethod(ui::Ui& ui, Illustration& illustration) {
 void EditStartDate(ui::Ui& ui, Illustration& illustration) {
     ui::ShowPromptLine(ui, "Enter the date to start the date reduction.");
     std::string date = illustration.StartDate();
-#ifdef QUORVANE_HAS_DATE_ENTRY
     ui::EditDate(ui, date, 16, 5);
-#else
-    ui::EditText(ui, date, 16, 5, 8);
-#endif
     illustration.SetStartDate(date);
 }
 
