@@ -85,6 +85,33 @@ TEST(PayoffSummary, LongNamesPushTheAnalysisRowButKeepThePlanFigures) {
     EXPECT_TRUE(Contains(lines, "      10      0    0.0000%      0.00      0.00"));
 }
 
+// The first debt in payoff order receives every payment that frees up while
+// nineteen small debts behind it are paid off one a month on their own: it
+// gets seven group lines, more than the five lines EnsureRoom(5) keeps free.
+// Header blocks of growing length move its row down the page; none of its
+// lines may fall on a page's footer line or on its unused last line.
+TEST(PayoffSummary, GroupLinesNeverReachTheFooterLine) {
+    std::vector<testing::DebtRow> debts = {{"Big", 50.0, 50.0, 5000.0, 0.0}};
+    for (int i = 1; i <= 19; ++i) debts.push_back({"Small " + std::to_string(i), 10.0, 10.0, 10.0 * i - 5.0, 0.0});
+    const auto illustration = MakeIllustration(debts);
+    auto plan = std::make_unique<PayoffPlan>();
+    BuildPayoffPlan(illustration, *plan);
+    ASSERT_EQ(PaymentGroupLines(*plan, 1).size(), 7u);
+
+    for (int headerLength = 2; headerLength <= 24; ++headerLength) {
+        SCOPED_TRACE(headerLength);
+        ReportBuffer buffer;
+        buffer.Reset({});
+        WritePayoffSummary(buffer, std::vector<std::string>(static_cast<std::size_t>(headerLength), "Header"),
+                           illustration, *plan);
+        for (int n = 1; n <= buffer.currentLine; ++n) {
+            if (n % buffer.linesPerPage == 0 || n % buffer.linesPerPage == buffer.linesPerPage - 1) {
+                ASSERT_EQ(buffer.Line(n), "") << "line " << n;
+            }
+        }
+    }
+}
+
 TEST(ConsolidationSummary, SummaryOnlyIsOnePageWithBoldTotals) {
     auto illustration = MakeIllustration({{"Card", 50.0, 100.0, 1000.0, 0.0}, {"Loan", 50.0, 100.0, 500.0, 0.0}});
     illustration.SetDebtReductionType(illustration::kLoanConsolidation);
