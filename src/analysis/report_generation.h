@@ -4,6 +4,7 @@
 // to every page and centres every line in 80 or 120 columns.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "analysis/consolidation_engine.h"
@@ -17,8 +18,8 @@ namespace quorvane::analysis {
 
 inline constexpr std::string_view kProgramVersion = "1.21r";
 
-// The report and the engines' tables, allocated once by the caller (about
-// 300 KB: keep it on the heap) and reused by every run.
+// The report and the engines' tables, allocated once by the caller (the
+// object alone is over 130 KB: keep it on the heap) and reused by every run.
 struct ReportWorkspace {
     ReportBuffer buffer;
     PayoffPlan payoffPlan;
