@@ -103,7 +103,8 @@ void EditName(ui::Ui& ui, Illustration& illustration, int row, int textRow) {
     const std::string shown = illustration.DebtName(row).substr(0, 17);
     std::string name = shown;
     ui::EditText(ui, name, kNameColumn, textRow, 17);
-    if (name != shown) illustration.SetDebtName(row, name);
+    // The editor drops trailing spaces, so the shown part may come back shorter.
+    if (name != ui::TrimRight(shown)) illustration.SetDebtName(row, name);
 }
 
 void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int textRow) {

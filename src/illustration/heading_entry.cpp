@@ -44,7 +44,8 @@ void EditHeadingText(ui::Ui& ui, Get get, Set set, int column, int row, int widt
     const std::string shown = stored.substr(0, static_cast<std::size_t>(width));
     std::string text = shown;
     ui::EditText(ui, text, column, row, width);
-    if (text != shown) set(text);
+    // The editor drops trailing spaces, so the shown part may come back shorter.
+    if (text != ui::TrimRight(shown)) set(text);
 }
 
 void DrawMatrixValues(ui::Ui& ui, const Illustration& illustration) {

@@ -36,6 +36,7 @@ inline platform::KeyEvent NamedKey(const std::string& name) {
         {"PgUp", Extended(scan::kPgUp)},
         {"PgDn", Extended(scan::kPgDn)},
         {"Home", Extended(scan::kHome)},
+        {"End", Extended(scan::kEnd)},
         {"CtrlLeft", Extended(scan::kCtrlLeft)},
         {"CtrlRight", Extended(scan::kCtrlRight)},
         {"F1", Extended(scan::kF1)},

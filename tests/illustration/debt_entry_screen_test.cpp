@@ -204,6 +204,24 @@ TEST_F(DebtEntryTest, ClearingAllDebtsFromAnAmountFieldLeavesTheCursorOnTheName)
     EXPECT_EQ(Shown(26, 14, 9), "    *    ");
 }
 
+// Texts longer than their fields (a client saved with them) survive being
+// passed through; a change replaces them.
+TEST_F(DebtEntryTest, LongTextsAreKeptUnlessEdited) {
+    const std::string longName = "Department Store Card 123";  // 25 of the 17 shown
+    const std::string longTitle(60, 'T');                       // 60 of the 59 shown
+    Fill(1, {longName, 20, 30, 1000, 18});
+    illustration.SetTitle(longTitle);
+    Keys("<Tab><ShiftTab><Up><Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.Title(), longTitle);
+    EXPECT_EQ(illustration.DebtName(1), longName);
+    EXPECT_EQ(Shown(6, 13, 18), "Department Store  ");
+
+    Keys("<Up><End>X<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Department StoreX");
+}
+
 TEST_F(DebtEntryTest, EscEndsTheScreen) {
     Keys("<Down><Esc>");
     RunDebtEntryScreen(context);  // returns instead of running out of keys
