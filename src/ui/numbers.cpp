@@ -44,6 +44,12 @@ bool IsWholeNumber(double v) { return std::floor(v) == v; }
 }  // namespace
 
 std::string FormatNumber(double x, int w, int d) {
+    d = d < 0 ? 0 : (d > 12 ? 12 : d);
+    if (!std::isfinite(x)) {  // only damaged data gets here; show it as unknown
+        std::string text = "*";
+        if (w > 1) text.insert(0, static_cast<std::size_t>(w - 1), ' ');
+        return text;
+    }
     std::string text = RoundDecimalText(TwelveDecimals(std::fabs(x)), d);
     const bool allZero = text.find_first_not_of("0.") == std::string::npos;
     if (x < 0 && !allZero) text.insert(text.begin(), '-');
@@ -58,6 +64,9 @@ std::string FormatNumber(double x, int w, int d) {
 }
 
 double RoundCents(double x) {
+    // Beyond 1e15 a double holds no cents to round (and NaN or infinity has
+    // none at all): the value stands as it is.
+    if (!(std::fabs(x) < 1e15)) return x;
     const std::string text = TwelveDecimals(std::fabs(x));
     const std::size_t point = text.find('.');
     double v = std::strtod(text.substr(0, point + 3).c_str(), nullptr);

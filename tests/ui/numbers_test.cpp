@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ TEST(RoundCents, HalvesGoAwayFromZeroByTheDecimalText) {
         SCOPED_TRACE(x);
         EXPECT_NEAR(RoundCents(x), expected, 1e-9);
     }
+}
+
+TEST(Numbers, ValuesWithoutDigitsDoNotBreakFormattingOrRounding) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(FormatNumber(inf, 5, 2), "    *");
+    EXPECT_EQ(FormatNumber(-inf, 1, 0), "*");
+    EXPECT_EQ(FormatNumber(nan, 3, 2), "  *");
+    EXPECT_EQ(RoundCents(inf), inf);
+    EXPECT_TRUE(std::isnan(RoundCents(nan)));
+    EXPECT_EQ(RoundCents(1e300), 1e300);
+    EXPECT_EQ(FormatNumber(1e20, 1, 0), "100,000,000,000,000,000,000");
 }
 
 TEST(Power, CasesOfTheTable) {
