@@ -104,7 +104,7 @@ private:
     }
 
     void AfterFieldLeft(int field) {
-        if (field == 7) BoundMonthsInLoan(ui_, illustration_);
+        if (field == 7 && BoundMonthsInLoan(ui_, illustration_)) context_.reportOutdated = true;
         if (RankingFollowsField(field, illustration_) && RankPriorities(illustration_)) {
             context_.reportOutdated = true;
             DrawGridRows(ui_, illustration_, window_);
