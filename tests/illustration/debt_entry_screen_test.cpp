@@ -174,23 +174,25 @@ TEST_F(DebtEntryTest, ReportOutdatedAfterTheOtherScreensAndChanges) {
     struct Case {
         const char* keys;
         bool outdated;
+        int screensOpened;  // filer, manual or configuration
     };
     const Case cases[] = {
-        {"<F6>", true},         {"<F7>", true},      {"<F8>", true},      {"<AltS>", false},
-        {"<AltE><Esc>", false}, {"<F5><Esc>", false}, {"<AltC>n", false}, {"<AltC>y", true},
-        {"<AltR>1<Enter>", true}, {"Title<Tab>", true}, {"<Tab>", false},
+        {"<F6>", true, 1},         {"<F7>", true, 1},          {"<F8>", true, 1},
+        {"<AltS>", false, 0},      {"<AltE><Esc>", false, 0},  {"<F5><Esc>", false, 0},
+        {"<AltC>n", false, 0},     {"<AltC>y", true, 0},       {"<AltR>1<Enter>", true, 0},
+        {"<AltR>5<Enter>", false, 0}, {"Title<Tab>", true, 0}, {"<Tab>", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Fill(1, {"Visa", 50, 60, 1000, 18});
-        int called = 0;
+        int opened = 0;
         actions.printSettings = [&] { reportOutdated = false; };
-        actions.filer = actions.manual = actions.configuration = [&] { ++called; };
+        actions.filer = actions.manual = actions.configuration = [&] { ++opened; };
         illustration.SetTitle("");
         Keys(std::string("<F4>") + c.keys);
         RunScreen();
         EXPECT_EQ(reportOutdated, c.outdated);
-        if (c.keys[1] == 'F' && c.keys[2] != '5') EXPECT_EQ(called, 1);
+        EXPECT_EQ(opened, c.screensOpened);
     }
 }
 
