@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "illustration/debt_entry_screen.h"
+#include "output/print_settings_screen.h"
 #include "ui/date_entry.h"
 #include "ui/keyboard.h"
 #include "ui/numbers.h"
@@ -9,7 +10,9 @@
 namespace quorvane::shell {
 
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
-    : machine_(machine), folder_(std::move(folder)), ui_(machine) {}
+    : machine_(machine), folder_(std::move(folder)), ui_(machine) {
+    debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
+}
 
 int Application::Run() {
     try {
@@ -35,6 +38,7 @@ bool Application::StartUp() {
     ui::InitToolkit(ui_);
     config::LoadConfiguration(ui_, config_, folder_);
     if (!EnoughMemory()) return false;
+    workspace_ = std::make_unique<analysis::ReportWorkspace>();
     illustration_.SetDefaults(ui::TodayText(ui_), config_.record.reportDefaultBytes());
     ui_.screen.SetBlink(false);
     DrawBanner();
@@ -50,6 +54,12 @@ bool Application::EnoughMemory() {
     ui_.messageLines[1] = "You are " + ui::FormatNumber(shortBy, 1, 0) + " bytes short.";
     ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
     return false;
+}
+
+void Application::OpenPrintSettings() {
+    output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
+                                  fileNameToSave_};
+    output::RunPrintSettingsScreen(context);
 }
 
 void Application::DrawBanner() {
@@ -73,6 +83,7 @@ void Application::Finish() {
     ui_.screen.CentreText(kFarewell, 1);
     ui_.screen.MoveCursor(1, 24);
     ui_.Present();
+    saidFarewell_ = true;
 }
 
 }  // namespace quorvane::shell

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
+#include "analysis/report_generation.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
@@ -14,7 +17,8 @@ namespace quorvane::shell {
 
 inline constexpr std::size_t kRequiredMemory = 239100;  // the report store and month tables
 inline constexpr const char* kFarewell = "Thank You for using The Quorvane.";
-inline constexpr const char* kBanner = "The Quorvane v1.21r  -  Debt Analysis Software by Quorvane Software";
+// Centred on row 1 clear of the date (columns 1-8) and the clock (73-80).
+inline constexpr const char* kBanner = "The Quorvane v1.21r - Debt Analysis by Quorvane Software";
 
 class Application {
 public:
@@ -26,6 +30,9 @@ public:
     // ShutdownRequested from the platform leaves through the same exit.
     int Run();
 
+    // True once the farewell line has been shown (every exit but short memory).
+    bool saidFarewell() const { return saidFarewell_; }
+
     ui::Ui& toolkit() { return ui_; }
     const config::Configuration& configuration() const { return config_; }
     const illustration::Illustration& currentIllustration() const { return illustration_; }
@@ -36,6 +43,7 @@ private:
     void DrawBanner();
     bool ConfirmExit();
     void Finish();
+    void OpenPrintSettings();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
@@ -44,8 +52,13 @@ private:
     illustration::Illustration illustration_;
     bool reportOutdated_ = true;
     illustration::CalculatorInputs calculator_;
-    // The screens behind F4, F6, F7 and F8; empty until they exist.
+    // The report store and the engines' month tables, allocated once the
+    // memory check has passed.
+    std::unique_ptr<analysis::ReportWorkspace> workspace_;
+    std::string fileNameToSave_;
+    // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
     illustration::DebtEntryActions debtEntryActions_;
+    bool saidFarewell_ = false;
 };
 
 }  // namespace quorvane::shell
