@@ -4,12 +4,22 @@ set -euo pipefail
 
 PROGRAM=$(realpath "$1")
 WORK=$(mktemp -d /tmp/quorvane-e2e-XXXXXX)
-SOCKET="quorvane-e2e-$$"
+STARTS=0
+SOCKET="quorvane-e2e-$$-0"
 TMUX_CMD=(tmux -L "$SOCKET" -f /dev/null)
 
 cleanup() {
     "${TMUX_CMD[@]}" kill-server 2>/dev/null || true
     rm -rf "$WORK"
+}
+
+# Each start gets a tmux server of its own, so that a server still shutting
+# down from the previous start is never reused.
+new_server() {
+    "${TMUX_CMD[@]}" kill-server 2>/dev/null || true
+    STARTS=$((STARTS + 1))
+    SOCKET="quorvane-e2e-$$-$STARTS"
+    TMUX_CMD=(tmux -L "$SOCKET" -f /dev/null)
 }
 trap cleanup EXIT
 
@@ -17,6 +27,7 @@ trap cleanup EXIT
 # exit code lands in $WORK/exit-code.
 start() {
     local env_words=("$@")
+    new_server
     "${TMUX_CMD[@]}" new-session -d -s main -x 80 -y 25 \
         "cd '$WORK' && env ${env_words[*]:-} TERM=\${TERM_UNDER_TEST:-tmux-256color} '$PROGRAM'; echo \$? > '$WORK/exit-code'; sleep 30"
     "${TMUX_CMD[@]}" set-option -s escape-time 10

@@ -32,7 +32,6 @@ wait_for "Thank You for using The Quorvane."
 
 # A second start finds the configuration and shows no message.
 rm -f "$WORK/exit-code"
-"${TMUX_CMD[@]}" kill-server
 start
 wait_for "Debt Entry"
 screen_text | grep -qF "configuration file could not be found" && fail "message on the second start"
