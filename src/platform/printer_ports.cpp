@@ -173,9 +173,10 @@ bool PrinterPorts::startCommand(OpenPort& p, const std::vector<std::string>& arg
     posix_spawnattr_init(&attr);
     sigset_t defaults, noMask;
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
+    // The command starts with the usual signal handling, whatever the
+    // program blocks or ignores for itself.
+    for (int signo : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH})
+        sigaddset(&defaults, signo);
     sigemptyset(&noMask);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &noMask);
