@@ -63,14 +63,14 @@ void DrawEmptyRow(ui::Ui& ui, const Illustration& illustration, int textRow) {
     ui.screen.WriteTextAttr("* ", kPriorityColumn, textRow, attr);
 }
 
-struct GridFieldSpec {
+struct GridFieldLayout {
     std::string_view prompt;
     int editColumn, width, decimals;
     int shownColumn, shownWidth;
 };
 
 // Fields 10 to 14: where each is edited and where its value is shown.
-constexpr std::array<GridFieldSpec, 5> kNumberFields{{
+constexpr std::array<GridFieldLayout, 5> kNumberFields{{
     {"Enter the minimum payment required on the loan.", 27, 8, 2, kMinimumColumn, 9},
     {"Enter the current payment being made on the loan.", 38, 8, 2, kPaymentColumn, 9},
     {"Enter the current balance of the loan.", 48, 9, 2, kBalanceColumn, 9},
@@ -108,21 +108,21 @@ void EditName(ui::Ui& ui, Illustration& illustration, int row, int textRow) {
 }
 
 void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int textRow) {
-    const GridFieldSpec& spec = kNumberFields[static_cast<std::size_t>(field - 10)];
-    ui::ShowPromptLine(ui, spec.prompt);
+    const GridFieldLayout& layout = kNumberFields[static_cast<std::size_t>(field - 10)];
+    ui::ShowPromptLine(ui, layout.prompt);
     std::string shownText;
     if (field == kPriorityField) {
         std::int16_t priority = illustration.PayoffPriority(row);
-        ui::EditInteger(ui, priority, spec.editColumn, textRow, spec.width, false);
+        ui::EditInteger(ui, priority, layout.editColumn, textRow, layout.width, false);
         illustration.SetPayoffPriority(row, priority);
-        shownText = ui::FormatNumber(priority, spec.shownWidth, 0);
+        shownText = ui::FormatNumber(priority, layout.shownWidth, 0);
     } else {
         double x = AmountOf(illustration, field, row);
-        ui::EditReal(ui, x, spec.editColumn, textRow, spec.width, spec.decimals, false);
+        ui::EditReal(ui, x, layout.editColumn, textRow, layout.width, layout.decimals, false);
         SetAmount(illustration, field, row, x);
-        shownText = ui::FormatNumber(x, spec.shownWidth, spec.decimals);
+        shownText = ui::FormatNumber(x, layout.shownWidth, layout.decimals);
     }
-    ui::ShowFieldValue(ui, shownText, spec.shownColumn, textRow, spec.shownWidth);
+    ui::ShowFieldValue(ui, shownText, layout.shownColumn, textRow, layout.shownWidth);
 }
 
 }  // namespace

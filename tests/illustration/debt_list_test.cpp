@@ -137,7 +137,9 @@ TEST_F(DebtListActionsTest, RemoveOneAsksInTheRemovalWindow) {
         EXPECT_EQ(illustration.RowCount(), c.rowsLeft);
         EXPECT_EQ(reportOutdated, c.rowsLeft != 5);
         EXPECT_EQ(ui.lastKey, 0);
-        if (c.rowsLeft == 5) EXPECT_EQ(ui.screen.cells(), before);
+        if (c.rowsLeft == 5) {
+            EXPECT_EQ(ui.screen.cells(), before);
+        }
     }
     // After removing debt 3: the old rows 4 and 5 are rows 3 and 4, shown so.
     EXPECT_EQ(Text(6, 15, 6), "Debt 4");

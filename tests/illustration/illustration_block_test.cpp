@@ -98,7 +98,9 @@ TEST(IllustrationBlock, GarbageTailsAndReservedBytesSurviveCopyAndEdits) {
         const bool titleBytes = i >= 5 && i <= 9;
         const std::size_t row3 = 184 + 2 * 52;
         const bool nameBytes = i >= row3 && i <= row3 + 4;
-        if (!titleBytes && !nameBytes) ASSERT_EQ(edited[i], garbage[i]) << "byte " << i;
+        if (!titleBytes && !nameBytes) {
+            ASSERT_EQ(edited[i], garbage[i]) << "byte " << i;
+        }
     }
     EXPECT_EQ(illustration.Title(), "Plan");
     EXPECT_EQ(illustration.DebtName(3), "Visa");

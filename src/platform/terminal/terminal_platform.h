@@ -14,6 +14,7 @@
 
 #include "platform/key_decoder.h"
 #include "platform/platform.h"
+#include "platform/printer_ports.h"
 
 namespace quorvane::platform {
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<terminal::CursesKeys> keys_;
     std::unique_ptr<terminal::TerminalScreen> screen_;
     KeyDecoder decoder_;
+    PrinterPorts printers_;
     bool inputEnded_ = false;
     int emptyWakeups_ = 0;
     bool checkSize_ = false;
