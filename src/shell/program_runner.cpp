@@ -1,0 +1,29 @@
+#include "shell/program_runner.h"
+
+#include <exception>
+
+#include "shell/application.h"
+
+namespace quorvane::shell {
+
+int RunProgram(platform::Platform& machine, const std::filesystem::path& folder,
+               const std::function<void()>& restore, std::FILE* out) {
+    try {
+        Application program(machine, folder);
+        const int exitCode = program.Run();
+        restore();
+        // The terminal's own screen is back: say goodbye there too.
+        if (program.saidFarewell()) std::fprintf(out, "%s\n", kFarewell);
+        return exitCode;
+    } catch (const platform::RuntimeError& failure) {
+        restore();
+        std::fprintf(out, "Runtime error %d\n", failure.code);
+        return failure.code;
+    } catch (const std::exception& failure) {
+        restore();
+        std::fprintf(out, "Runtime error 255 (%s)\n", failure.what());
+        return 255;
+    }
+}
+
+}  // namespace quorvane::shell
