@@ -46,12 +46,16 @@ Rect PickListRect(int left, int top, int width, int n) {
     return Rect{top + 1, top + n + 3, left, left + width + 3};
 }
 
+bool IsLetter(KeyCode key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
+
 // The entry a typed key chooses among n, or 0: digits by number always,
-// letters only when the entries are lettered.
+// the letters a to z and A to Z only when the entries are lettered. Only
+// those are folded: function keys and code page 437 letters whose codes
+// fold to A, E or I choose nothing.
 int ChosenEntry(KeyCode key, int n) {
     int entry = 0;
     if (key >= '1' && key <= '9') entry = key - '0';
-    else if (n > 9) entry = LetterEntry(KeyUpCase(key));
+    else if (n > 9 && IsLetter(key)) entry = LetterEntry(KeyUpCase(key));
     return entry <= n ? entry : 0;
 }
 

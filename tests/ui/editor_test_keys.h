@@ -53,8 +53,10 @@ inline platform::KeyEvent NamedKey(const std::string& name) {
         {"CtrlHome", Extended(scan::kCtrlHome)}, {"CtrlLeft", Extended(scan::kCtrlLeft)},
         {"CtrlRight", Extended(scan::kCtrlRight)}, {"ShiftTab", Extended(scan::kShiftTab)},
         {"F1", Extended(scan::kF1)},           {"F2", Extended(scan::kF2)},
-        {"F5", Extended(scan::kF5)},           {"AltC", Extended(scan::kAltC)},
-        {"AltA", Extended(scan::kAltA)},       {"BS", Char('\b')},
+        {"F4", Extended(scan::kF4)},           {"F5", Extended(scan::kF5)},
+        {"F7", Extended(scan::kF7)},           {"F10", Extended(scan::kF10)},
+        {"AltC", Extended(scan::kAltC)},       {"AltA", Extended(scan::kAltA)},
+        {"BS", Char('\b')},
         {"Tab", Char('\t')},                   {"Esc", Char('\x1B')},
         {"Enter", Char('\r')},
     };

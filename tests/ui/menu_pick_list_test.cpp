@@ -74,7 +74,7 @@ TEST_F(PickListTest, TenEntriesAreLetteredWithTheLetterPrompt) {
 struct PickCase {
     const char* name;
     int entries;
-    bool f5IsExitKey;
+    bool functionKeysOffered;  // F2 to F10 in ExitKeys
     const char* keys;
     int expected;
     KeyCode lastKey;
@@ -100,6 +100,11 @@ const PickCase kPickCases[] = {
     {"DelAndCtrlHomeBuzz", 3, false, "<Del><CtrlHome><AltA>1", 1, key::kEnter, true, 3},
     {"FunctionKeyTheScreenDoesNotOfferBuzzes", 3, false, "<F5>\r", kNoChoice, key::kEnter, false, 1},
     {"FunctionKeyTheScreenOffersLeaves", 3, true, "<F5>", kNoChoice, key::kF5, false, 0},
+    // F2, F4 and F7 to F10 share their codes with letters of code page 437
+    // that fold to A, E and I; they are still function keys, not letters.
+    {"FunctionKeysTheScreenDoesNotOfferBuzzInALetteredList", 10, false, "<F2><F4><F7><F10><Esc>",
+     kNoChoice, key::kEsc, false, 4},
+    {"AccentedLettersBuzzInALetteredList", 10, false, "\xA0\x83<Esc>", kNoChoice, key::kEsc, false, 2},
     {"AltKeyInExitKeysLeaves", 3, false, "<AltC>", kNoChoice, key::kAltC, false, 0},
     {"InsOnlyRefreshesTheStatus", 3, false, "<Ins>2", 2, key::kEnter, true, 0},
 };
@@ -109,8 +114,8 @@ class PickListKeys : public PickListTest, public ::testing::WithParamInterface<P
 TEST_P(PickListKeys, ChooseOrLeave) {
     const PickCase& c = GetParam();
     Fill(c.entries);
-    if (c.f5IsExitKey) ui.exitKeys.add(key::kF5);
-    else ui.exitKeys.remove(key::kF5);
+    const KeySet functionKeys = KeySet::Range(key::kF2, key::kF10);
+    ui.exitKeys = c.functionKeysOffered ? ui.exitKeys + functionKeys : ui.exitKeys - functionKeys;
     ui.fieldChanged = true;  // from an earlier field
     Script(machine, c.keys);
     EXPECT_EQ(Show(), c.expected);
