@@ -202,10 +202,10 @@ bool PrinterPorts::startCommand(OpenPort& p, const std::vector<std::string>& arg
 PrinterStatus PrinterPorts::status(int port) {
     if (!ValidPort(port)) return PrinterStatus{false, false};
     OpenPort& p = slot(port);
-    if (p.fd >= 0) {
-        if (p.isDevice) p.lastStatus = DeviceStatus(p.fd);
-        return p.lastStatus;
-    }
+    // An open port is asked after a failed write: what that write met (out
+    // of paper or off line) decides the message, not a fresh line status
+    // that may report both.
+    if (p.fd >= 0) return p.lastStatus;
     const PrinterDestination destination = ResolvePrinterDestination(port, environment_);
     if (destination.kind == PrinterDestination::Kind::Command)
         return PrinterStatus{!destination.argv.empty() && ProgramExists(destination.argv[0]), false};

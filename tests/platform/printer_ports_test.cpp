@@ -1,6 +1,7 @@
 #include "platform/printer_ports.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,20 @@ TEST_F(PrinterPortsTest, CommandThatFailsIsReportedAtCloseAndDoesNotKillTheProgr
     EXPECT_TRUE(failed);
     EXPECT_FALSE(ports.status(1).selected);
     EXPECT_FALSE(ports.close(1));
+}
+
+TEST_F(PrinterPortsTest, OpenPortReportsTheKindOfTheLastFailedWrite) {
+    // /dev/full is a character device that refuses every write with ENOSPC,
+    // the answer of a printer device that is out of paper, and knows no
+    // printer status query.
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    PrinterPorts ports(Environment({{"QUORVANE_LPT2", "/dev/full"}}));
+    ASSERT_TRUE(ports.open(2));
+    EXPECT_FALSE(ports.write(2, std::vector<std::uint8_t>{'x'}));
+    const PrinterStatus status = ports.status(2);
+    EXPECT_TRUE(status.selected);
+    EXPECT_TRUE(status.outOfPaper);
+    EXPECT_TRUE(ports.close(2));
 }
 
 TEST_F(PrinterPortsTest, PortNumbersOutsideOneToThreeAreRefused) {
