@@ -93,21 +93,14 @@ void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
         WaitForKey(ui);
         ui.lastKey = 0;
     } else {
-        bool closed = false;
-        while (!closed) {
+        // An extended key reads as its leading 0 only: its second byte is
+        // never taken for a character, so that a function key cannot answer
+        // a question (Shift-F6 would otherwise read as "Y") or retry a printer.
+        do {
             WaitForKey(ui);
-            // An extended key counts as two keys here: its 0 and its second byte.
             const platform::KeyEvent k = ui.machine.readKey();
-            const std::vector<std::uint8_t> bytes =
-                k.ch != 0 ? std::vector<std::uint8_t>{k.ch} : std::vector<std::uint8_t>{0, k.ext};
-            for (std::uint8_t b : bytes) {
-                ui.lastKey = KeyUpCase(b);
-                if (ui.messageKeys.contains(ui.lastKey)) {
-                    closed = true;
-                    break;
-                }
-            }
-        }
+            ui.lastKey = KeyUpCase(k.ch);
+        } while (!ui.messageKeys.contains(ui.lastKey));
     }
     FlushTypeahead(ui);
     ui.screen.RestoreRegion(saved, r);

@@ -65,13 +65,15 @@ TEST_F(MessageWindowTest, MessageKeysAreFoldedAndOthersIgnoredSilently) {
     EXPECT_EQ(machine.sounds()[0].tones.front().hertz, 800);
 }
 
-TEST_F(MessageWindowTest, ExtendedKeySecondByteCanCloseTheWindow) {
-    // F1's second byte is 59, the character ';'.
-    ui.messageLines[0] = "x";
-    ui.messageKeys = KeySet{';'};
-    machine.key(Extended(scan::kF1));
+TEST_F(MessageWindowTest, FunctionKeysNeverAnswerAsCharacters) {
+    // F1's second byte is 59 (';') and Shift-F6's is 89 ('Y'): neither closes.
+    ui.messageLines[0] = "Are you sure? (Y/N)";
+    ui.messageKeys = KeySet::Range(32, 127);
+    machine.key(Extended(scan::kF1)).pause(std::chrono::milliseconds(5));
+    machine.key(Extended(89)).pause(std::chrono::milliseconds(5)).key(Char('q'));
     ShowMessage(ui, 0x70, 1);
-    EXPECT_EQ(ui.lastKey, ';');
+    EXPECT_EQ(ui.lastKey, 'Q');
+    EXPECT_TRUE(machine.scriptFinished());
 }
 
 TEST_F(MessageWindowTest, StateIsResetWhateverTheCallerSet) {
