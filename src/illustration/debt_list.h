@@ -12,7 +12,8 @@ void ClearAllDebts(Illustration& illustration);
 
 // Removes filled row n (1..20): the rows below move up one place and row 20
 // is reset (priority 20). Returns false, changing nothing, for a number
-// outside 1..20 or an empty row.
+// outside 1..20 or an empty row. The twentieth debt is removed like any
+// other rather than being silently kept when the user names it.
 bool RemoveDebt(Illustration& illustration, int row);
 
 // One pass over rows 1..20: each empty row is closed up by moving the rows
