@@ -180,9 +180,11 @@ void DrawHeadingLabels(ui::Ui& ui, const Illustration& illustration) {
 }
 
 void DrawHeadingValues(ui::Ui& ui, const Illustration& illustration) {
-    ui::ShowFieldValue(ui, illustration.Title(), 16, 3, 59);
-    ui::ShowFieldValue(ui, illustration.ProducedFor(), 16, 4, 29);
-    ui::ShowFieldValue(ui, illustration.ProducedBy(), 51, 4, 28);
+    // A text longer than its field (a client saved with one) shows only what
+    // the field holds; the rest would run over "By:" and past the frame.
+    ui::ShowFieldValue(ui, illustration.Title().substr(0, 59), 16, 3, 59);
+    ui::ShowFieldValue(ui, illustration.ProducedFor().substr(0, 29), 16, 4, 29);
+    ui::ShowFieldValue(ui, illustration.ProducedBy().substr(0, 28), 51, 4, 28);
     ui::ShowFieldValue(ui, illustration.StartDate(), 16, 5, 8);
     ui::ShowFieldValue(ui, DebtReductionTypeText(illustration.DebtReductionType()), kOptionColumn,
                        6, 25);

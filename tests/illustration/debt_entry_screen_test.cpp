@@ -224,6 +224,20 @@ TEST_F(DebtEntryTest, LongTextsAreKeptUnlessEdited) {
     EXPECT_EQ(illustration.DebtName(1), "Department StoreX");
 }
 
+// Heading texts from a client file may fill their 40-character capacity;
+// the screen shows only as much as each field holds, so the labels and the
+// frame beside them stay whole.
+TEST_F(DebtEntryTest, LongHeadingTextsAreShownWithinTheirFields) {
+    illustration.SetTitle(std::string(60, 'T'));
+    illustration.SetProducedFor(std::string(40, 'F'));
+    illustration.SetProducedBy(std::string(40, 'B'));
+    RunScreen();
+    EXPECT_EQ(Shown(16, 3, 60), std::string(59, 'T') + " ");
+    EXPECT_EQ(Shown(16, 4, 34), std::string(29, 'F') + "  By:");
+    EXPECT_EQ(Shown(51, 4, 30), std::string(28, 'B') + " \xB3");
+    EXPECT_EQ(Shown(1, 5, 14), "\xB3Start Date  :");
+}
+
 TEST_F(DebtEntryTest, EscEndsTheScreen) {
     Keys("<Down><Esc>");
     RunDebtEntryScreen(context);  // returns instead of running out of keys
