@@ -40,7 +40,9 @@ void AskRemoveOneDebt(DebtEntryContext& context, const GridWindow& window) {
     std::int16_t number = 0;
     ui::EditInteger(ui, number, 45, 5, 2, false);
     ui.screen.RestoreRegion(saved, area);
-    if (RemoveDebt(context.illustration, number)) {
+    // Esc leaves the window without removing anything, whatever was typed.
+    const bool cancelled = ui.lastKey == ui::key::kEsc;
+    if (!cancelled && RemoveDebt(context.illustration, number)) {
         context.reportOutdated = true;
         DrawGridRows(ui, context.illustration, window);
     }

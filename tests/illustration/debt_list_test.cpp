@@ -123,7 +123,7 @@ TEST_F(DebtListActionsTest, RemoveOneAsksInTheRemovalWindow) {
         const char* keys;
         int rowsLeft;
     };
-    const Case cases[] = {{"3<Enter>", 4}, {"0<Enter>", 5}, {"9<Enter>", 5}, {"<Esc>", 5}};
+    const Case cases[] = {{"3<Enter>", 4}, {"0<Enter>", 5}, {"9<Enter>", 5}, {"<Esc>", 5}, {"3<Esc>", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         FillRows(1, 5);
