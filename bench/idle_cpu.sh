@@ -11,14 +11,15 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 tmux -L "$socket" -f /dev/null new-session -d -s idle -x 80 -y 25 "cd '$work' && '$program'"
 sleep 1
 tmux -L "$socket" send-keys -t idle Space  # closes the new-configuration message
-sleep 1
+sleep 2
 pid=$(pgrep -n -f "^$program\$")
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# CPU time in nanoseconds and the number of times the process ran.
+cpu_ns() { awk '{print $1}' "/proc/$pid/schedstat"; }
+runs() { awk '{print $3}' "/proc/$pid/schedstat"; }
+before=$(cpu_ns) before_runs=$(runs)
 sleep 10
-after=$(ticks)
-echo "idle at the main screen for 10 s: $(( (after - before) * 1000 / hz )) ms of CPU time"
+after=$(cpu_ns) after_runs=$(runs)
+echo "idle at the main screen for 10 s: $(( (after - before) / 1000 )) microseconds of CPU time in $((after_runs - before_runs)) wake-ups"
 tmux -L "$socket" send-keys -t idle Escape
 sleep 0.3
 tmux -L "$socket" send-keys -t idle y
