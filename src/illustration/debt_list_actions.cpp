@@ -15,13 +15,7 @@ constexpr int kMiscOptionsHelpTopic = 1001;
 
 void ConfirmClearAllDebts(DebtEntryContext& context, const GridWindow& window) {
     ui::Ui& ui = context.ui;
-    ui.messageTitle = "";
-    ui.messageLines[0] = " ";
-    ui.messageLines[1] = "Are you sure you want to clear all debts? (Y/N)";
-    ui.messageLines[2] = " ";
-    ui.messageKeys = ui::KeySet{'Y', 'N', 'y', 'n'};
-    ui::ShowMessage(ui, ui.settings.attributes.edit, 2);
-    if (ui::KeyUpCase(ui.lastKey) == 'Y') {
+    if (ui::AskYesNo(ui, "Are you sure you want to clear all debts? (Y/N)")) {
         ClearAllDebts(context.illustration);
         context.reportOutdated = true;
         DrawGridRows(ui, context.illustration, window);

@@ -3,7 +3,6 @@
 #include "illustration/debt_entry_screen.h"
 #include "output/print_settings_screen.h"
 #include "ui/date_entry.h"
-#include "ui/keyboard.h"
 #include "ui/numbers.h"
 #include "ui/windows.h"
 
@@ -68,13 +67,7 @@ void Application::DrawBanner() {
 }
 
 bool Application::ConfirmExit() {
-    ui_.messageTitle = "";
-    ui_.messageLines[0] = " ";
-    ui_.messageLines[1] = "Are you sure you want to exit the program? (Y/N)";
-    ui_.messageLines[2] = " ";
-    ui_.messageKeys = ui::KeySet{'Y', 'N', 'y', 'n'};
-    ui::ShowMessage(ui_, ui_.settings.attributes.edit, 2);
-    return ui::KeyUpCase(ui_.lastKey) == 'Y';
+    return ui::AskYesNo(ui_, "Are you sure you want to exit the program? (Y/N)");
 }
 
 void Application::Finish() {

@@ -110,6 +110,16 @@ void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
     ui.screen.SetCursorShape(CursorShape::Underline);
 }
 
+bool AskYesNo(Ui& ui, std::string_view question) {
+    ui.messageTitle = "";
+    ui.messageLines[0] = " ";
+    ui.messageLines[1] = std::string(question);
+    ui.messageLines[2] = " ";
+    ui.messageKeys = KeySet{'Y', 'N', 'y', 'n'};
+    ShowMessage(ui, ui.settings.attributes.edit, 2);
+    return ui.lastKey == 'Y';
+}
+
 void WaitYesNo(Ui& ui) {
     for (;;) {
         WaitForKey(ui);

@@ -19,6 +19,11 @@ void ShowMessage(Ui& ui, std::uint8_t attr, int style);
 // The rectangle (shadow included) ShowMessage saves for the current lines.
 Rect MessageRect(const Ui& ui);
 
+// Asks a yes/no question in the message window (no title, single frame,
+// the Edit attribute, the question between two blank lines). True for Y or y;
+// LastKey holds the answer folded to upper case.
+bool AskYesNo(Ui& ui, std::string_view question);
+
 // Waits for Y or N in either case and leaves it upper-case in LastKey.
 void WaitYesNo(Ui& ui);
 
