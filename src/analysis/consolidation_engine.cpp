@@ -9,7 +9,6 @@ namespace quorvane::analysis {
 
 using illustration::Illustration;
 using illustration::kMaxDebts;
-using ui::Power;
 using ui::RoundCents;
 
 namespace {
@@ -58,8 +57,7 @@ void ComputeDebtCosts(const ConsolidationInputs& inputs, ConsolidationPlan& plan
     for (std::size_t r = 0; r < inputs.rows.size(); ++r) {
         const illustration::DebtEntry& debt = inputs.rows[r];
         if (debt.name.empty()) continue;
-        // Power even for a rate of 0, which gives exactly 0.
-        const double i = Power(1.0 + debt.effectiveInterestRate / 100.0, 1.0 / 12.0) - 1.0;
+        const double i = illustration::MonthlyRate(debt.effectiveInterestRate);
         const DebtCost cost = CostAtCurrentPayment(debt.currentBalance, debt.currentPayment, i);
         plan.costs_[r] = cost;
         plan.totalBalance += debt.currentBalance;
@@ -70,7 +68,7 @@ void ComputeDebtCosts(const ConsolidationInputs& inputs, ConsolidationPlan& plan
 }
 
 void BuildConsolidationPlan(const ConsolidationInputs& inputs, ConsolidationPlan& plan) {
-    plan.monthlyRate = Power(1.0 + inputs.newEffectiveRate / 100.0, 1.0 / 12.0) - 1.0;
+    plan.monthlyRate = illustration::MonthlyRate(inputs.newEffectiveRate);
     plan.payment = illustration::NewLoanPayment(inputs.consolidateMethod, inputs.paymentAmount, inputs.monthsInLoan,
                                                 plan.totalBalance, plan.totalCurrentPayment, plan.monthlyRate);
     plan.paymentOf_.fill(0.0);
