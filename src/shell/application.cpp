@@ -2,6 +2,7 @@
 
 #include "illustration/debt_entry_screen.h"
 #include "output/print_settings_screen.h"
+#include "shell/logo_screen.h"
 #include "ui/date_entry.h"
 #include "ui/numbers.h"
 #include "ui/windows.h"
@@ -40,6 +41,8 @@ bool Application::StartUp() {
     workspace_ = std::make_unique<analysis::ReportWorkspace>();
     illustration_.SetDefaults(ui::TodayText(ui_), config_.record.reportDefaultBytes());
     ui_.screen.SetBlink(false);
+    if (!ui_.settings.bypassLogo) RunLogoScreen(ui_);
+    ClearInScreenAttribute();
     DrawBanner();
     return true;
 }
@@ -59,6 +62,11 @@ void Application::OpenPrintSettings() {
     output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
                                   fileNameToSave_};
     output::RunPrintSettingsScreen(context);
+}
+
+void Application::ClearInScreenAttribute() {
+    for (int row = 1; row <= ui::kRows; ++row)
+        ui_.screen.WriteTextAttr(std::string(ui::kColumns, ' '), 1, row, ui_.settings.attributes.screen);
 }
 
 void Application::DrawBanner() {

@@ -40,6 +40,7 @@ public:
 private:
     bool StartUp();  // false when memory is short
     bool EnoughMemory();
+    void ClearInScreenAttribute();
     void DrawBanner();
     bool ConfirmExit();
     void Finish();

@@ -22,10 +22,12 @@ protected:
 
     ApplicationTest() { machine.setNow(platform::DateTime{1996, 2, 3, 23, 59, 58, 0}); }
 
-    // A configuration file exists, so no message opens at start-up.
+    // A configuration file exists, so no message opens at start-up; it
+    // bypasses the logo, so the debt entry screen is the first screen.
     void WriteConfiguration() {
         platform::ScriptedPlatform quiet;
         ui::Ui ui{quiet};
+        ui.settings.bypassLogo = true;
         config::Configuration config;
         config::SaveConfiguration(ui, config, folder.path());
     }
@@ -79,6 +81,7 @@ TEST_F(ApplicationTest, BannerShowsTodayAndTheClockAndTheMainFrame) {
 
 TEST_F(ApplicationTest, MissingConfigurationIsCreatedBeforeTheMainScreen) {
     Answer(' ');  // closes the configuration message
+    Answer(' ');  // and the logo, which the new file shows
     Esc();
     Answer('Y');
     Application program(machine, folder.path());
