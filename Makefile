@@ -35,7 +35,7 @@ build-asan: deps
 
 run: build
 	mkdir -p run
-	cp -n docs/QUORVANE.DOC run/ 2>/dev/null || true
+	cp -u docs/QUORVANE.DOC run/QUORVANE.DOC
 	cd run && ../build/quorvane
 
 test: build build-asan

@@ -11,6 +11,8 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 tmux -L "$socket" -f /dev/null new-session -d -s idle -x 80 -y 25 "cd '$work' && '$program'"
 sleep 1
 tmux -L "$socket" send-keys -t idle Space  # closes the new-configuration message
+sleep 1
+tmux -L "$socket" send-keys -t idle Space  # and the logo that follows it
 sleep 2
 pid=$(pgrep -n -f "^$program\$")
 # CPU time in nanoseconds and the number of times the process ran.

@@ -37,11 +37,22 @@ screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t main; }
 
 keys() { "${TMUX_CMD[@]}" send-keys -t main "$@"; }
 
+# The logo that a start shows (Bypass Logo is "N" in a new configuration)
+# is passed with a key, as a person would, while a test waits for another
+# screen. A test of the logo itself sets PASS_LOGO=0.
+PASS_LOGO=${PASS_LOGO:-1}
+LOGO_TEXT="VERSION 1.21r   08/01/93"
+
 # wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
 wait_for() {
-    local text=$1 limit=${2:-10} i
+    local text=$1 limit=${2:-10} i shown
     for ((i = 0; i < limit * 10; i++)); do
-        if screen_text | grep -qF -- "$text"; then return 0; fi
+        shown=$(screen_text)
+        if grep -qF -- "$text" <<<"$shown"; then return 0; fi
+        if [ "$PASS_LOGO" = 1 ] && grep -qF -- "$LOGO_TEXT" <<<"$shown"; then
+            keys Space
+            sleep 0.2
+        fi
         sleep 0.1
     done
     echo "FAIL: the screen never showed: $text" >&2
