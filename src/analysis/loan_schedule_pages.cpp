@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "analysis/date_formats.h"
+#include "analysis/report_numbers.h"
 #include "analysis/schedule_pages.h"
 #include "analysis/yearly_totals.h"
-#include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
@@ -74,7 +74,7 @@ private:
 
     void EndYearlyBlock(int m, bool morePayments) {
         if (!buffer_.cumulative) {
-            const std::string gap = ui::StringOfChar(' ', kAmountWidth);
+            const std::string gap = numbers::StringOfChar(' ', kAmountWidth);
             WriteBoldLine("YEAR END TOTAL " + Amount(sums_.ytdPayment) + Amount(sums_.ytdInterest) +
                           Amount(sums_.ytdPayment - sums_.ytdInterest) + gap);
             WriteBoldLine("CUMULATIVE TOT " + Amount(plan_.PaidToDate(m)) + Amount(plan_.InterestToDate(m)) +

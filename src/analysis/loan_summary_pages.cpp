@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "analysis/page_header.h"
-#include "analysis/summary_pages.h"
 #include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "analysis/summary_pages.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
+using numbers::PadRight;
 
 constexpr std::array<std::string_view, 5> kCurrentDebtsHeading = {
     "                                  Current Debts                            ",

@@ -3,18 +3,18 @@
 
 #include "analysis/date_formats.h"
 #include "analysis/page_header.h"
+#include "analysis/report_numbers.h"
 #include "analysis/schedule_pages.h"
 #include "analysis/strip_layout.h"
 #include "analysis/yearly_totals.h"
-#include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
-using ui::StringOfChar;
+using numbers::PadRight;
+using numbers::StringOfChar;
 
 const std::string kDebtColumnBlank = StringOfChar(' ', kDebtColumnWidth);
 
@@ -82,7 +82,7 @@ private:
                 buffer_.AppendToLine(g_ + o + 3, "----------  --------");
             }
             const std::string name = illustration_.DebtName(Row(p)).substr(0, 17);
-            buffer_.AppendToLine(g_ + o + 1, "  " + ui::Centre(name, 17));
+            buffer_.AppendToLine(g_ + o + 1, "  " + numbers::Centre(name, 17));
             buffer_.AppendToLine(g_ + o + 2, "  Payment  Balance ");
             buffer_.AppendToLine(g_ + o + 3, "  -------- --------");
         }

@@ -2,16 +2,16 @@
 #include <algorithm>
 
 #include "analysis/page_header.h"
-#include "analysis/summary_pages.h"
 #include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "analysis/summary_pages.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
-using ui::StringOfChar;
+using numbers::PadRight;
+using numbers::StringOfChar;
 
 constexpr int kTitleWidth = 80;
 constexpr int kGroupsPerLine = 3;

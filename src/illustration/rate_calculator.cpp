@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "numbers/numbers.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/menu_items.h"
-#include "ui/numbers.h"
 #include "ui/windows.h"
 
 namespace quorvane::illustration {
@@ -59,7 +59,7 @@ void DrawWindow(ui::Ui& ui) {
 }
 
 void ShowValues(ui::Ui& ui, const CalculatorInputs& inputs) {
-    ui::ShowFieldValue(ui, ui::FormatNumber(inputs.currentRate, 1, 2), kValueColumn, 7, 9);
+    ui::ShowFieldValue(ui, numbers::FormatNumber(inputs.currentRate, 1, 2), kValueColumn, 7, 9);
     ui::ShowFieldValue(ui, CompoundText(inputs.currentCompound), kValueColumn, 8, 12);
     ui::ShowFieldValue(ui, CompoundText(inputs.desiredCompound), kValueColumn, 9, 12);
 }
@@ -67,7 +67,7 @@ void ShowValues(ui::Ui& ui, const CalculatorInputs& inputs) {
 void ShowNewRate(ui::Ui& ui, const CalculatorInputs& inputs) {
     const std::uint8_t attr = ui.settings.attributes.screen;
     ui.screen.WriteTextAttr(std::string(30, ' '), kLeft + 1, kResultRow, attr);
-    ui.screen.WriteTextAttr(" New Rate = " + ui::FormatNumber(ConvertedRate(inputs), 1, 4) + "%   ",
+    ui.screen.WriteTextAttr(" New Rate = " + numbers::FormatNumber(ConvertedRate(inputs), 1, 4) + "%   ",
                             kLeft + 1, kResultRow, attr);
 }
 
@@ -124,8 +124,8 @@ double ConvertedRate(const CalculatorInputs& inputs) {
     const double r = inputs.currentRate / 100.0;
     const double mc = PeriodsPerYear(inputs.currentCompound);
     const double md = PeriodsPerYear(inputs.desiredCompound);
-    const double x = mc == 1 ? r : mc * (ui::Power(1.0 + r, 1.0 / mc) - 1.0);
-    const double effective = md == 1 ? x : ui::Power(1.0 + x / md, md) - 1.0;
+    const double x = mc == 1 ? r : mc * (numbers::Power(1.0 + r, 1.0 / mc) - 1.0);
+    const double effective = md == 1 ? x : numbers::Power(1.0 + x / md, md) - 1.0;
     return 100.0 * effective;
 }
 

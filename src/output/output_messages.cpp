@@ -1,6 +1,6 @@
 #include "output/output_messages.h"
 
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -18,7 +18,7 @@ void ShowError(ui::Ui& ui, std::initializer_list<const char*> lines) {
 
 void ShowPercentComplete(ui::Ui& ui, int line, int lineCount) {
     const double percent = lineCount > 0 ? static_cast<double>(line) / lineCount * 100.0 : 100.0;
-    ui.screen.CentreText("    Printing is " + ui::FormatNumber(percent, 4, 2) +
+    ui.screen.CentreText("    Printing is " + numbers::FormatNumber(percent, 4, 2) +
                              " percent complete.    ",
                          kPercentRow);
     ui.Present();

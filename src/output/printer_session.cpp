@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, 5> kCheckWindowTail = {
 };
 }  // namespace
 
-PrinterSession::PrinterSession(ui::Ui& ui)
-    : ui_(ui), port_(ui.settings.printerPort), bypassCheck_(ui.settings.bypassPrinterCheck) {}
+PrinterSession::PrinterSession(ui::Ui& ui, int port, bool bypassCheck)
+    : ui_(ui), port_(port), bypassCheck_(bypassCheck) {}
 
 PrinterSession::~PrinterSession() {
     if (open_) ui_.machine.closePrinter(port_);

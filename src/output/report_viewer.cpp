@@ -77,7 +77,7 @@ std::string ViewerPositionLine(const ViewerWindow& w) {
 }
 
 void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
-                const config::PrinterDefinition& printer) {
+                const config::PrinterDefinition& printer, const config::PrintParameters& parameters) {
     namespace k = ui::key;
     ShowViewerHelp(ui, "illustration");
     const ui::KeySet keys{k::kF2, k::kHome, k::kEnd, k::kPgUp, k::kPgDn, k::kUp,
@@ -94,7 +94,7 @@ void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
         if (key == k::kEsc) break;
         if (key == k::kF2) {
             ui::DrawMainFrame(ui, "Proposal Printing");
-            PrintReport(ui, buffer, lineCount, printer);
+            PrintReport(ui, buffer, lineCount, printer, parameters);
             ui::DrawMainFrame(ui, "Proposal Viewing");
             ShowViewerHelp(ui, "proposal");
             ui.screen.SetCursorShape(platform::CursorShape::Hidden);

@@ -21,7 +21,7 @@ struct Ui {
 
     platform::Platform& machine;
     Screen screen;
-    LiveSettings settings;
+    ToolkitSettings settings;
 
     // Keyboard
     KeyCode lastKey = 0;
@@ -30,7 +30,6 @@ struct Ui {
     KeySet inactiveFKeys = DefaultInactiveFKeys();
     KeySet alphaChars = DefaultAlphaChars();
     bool insertMode = false;
-    bool soundOn = true;
     std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
     bool shownHelpMode = false;
 
