@@ -32,9 +32,11 @@ std::array<std::string, 6> LoanHeadings(const illustration::Illustration& illust
 
 class LoanScheduleWriter {
 public:
-    LoanScheduleWriter(ReportBuffer& buffer, int h, const illustration::Illustration& illustration,
-                       const ConsolidationPlan& plan, ReportProgress& progress)
-        : buffer_(buffer), h_(h), illustration_(illustration), plan_(plan), progress_(progress) {}
+    LoanScheduleWriter(ReportBuffer& buffer, int headerLineCount,
+                       const illustration::Illustration& illustration, const ConsolidationPlan& plan,
+                       ReportProgress& progress)
+        : buffer_(buffer), headerLineCount_(headerLineCount), illustration_(illustration),
+          plan_(plan), progress_(progress) {}
 
     void Write() {
         PaymentDates dates = StartPaymentDates(illustration_.StartDate(), illustration_.YearlyBasis());
@@ -89,14 +91,14 @@ private:
     void StartNewPage() {
         buffer_.StartNextPage();
         const int top = buffer_.currentLine;
-        for (int n = 1; n <= h_; ++n) buffer_.CopyLine(n, top + n);
-        buffer_.currentLine = top + h_;
+        for (int n = 1; n <= headerLineCount_; ++n) buffer_.CopyLine(n, top + n);
+        buffer_.currentLine = top + headerLineCount_;
         WriteConsolidatedHeadings(buffer_, illustration_, plan_);
         ++buffer_.pageCount;
     }
 
     ReportBuffer& buffer_;
-    int h_;
+    int headerLineCount_;
     const illustration::Illustration& illustration_;
     const ConsolidationPlan& plan_;
     ReportProgress& progress_;
@@ -113,9 +115,10 @@ void WriteConsolidatedHeadings(ReportBuffer& buffer, const illustration::Illustr
     }
 }
 
-void WriteConsolidatedSchedule(ReportBuffer& buffer, int h, const illustration::Illustration& illustration,
+void WriteConsolidatedSchedule(ReportBuffer& buffer, int headerLineCount,
+                               const illustration::Illustration& illustration,
                                const ConsolidationPlan& plan, ReportProgress& progress) {
-    LoanScheduleWriter(buffer, h, illustration, plan, progress).Write();
+    LoanScheduleWriter(buffer, headerLineCount, illustration, plan, progress).Write();
 }
 
 }  // namespace quorvane::analysis

@@ -29,17 +29,17 @@ std::string Amount(const ReportBuffer& buffer, double x) { return FormatFigure(x
 
 int WriteConsolidationFirstPage(ReportBuffer& buffer, const std::vector<std::string>& headerBlock,
                                 int pagesToPrint) {
-    const int h = SetFirstPageHeader(buffer, headerBlock);
-    int lineCount = h;
+    const int headerLineCount = SetFirstPageHeader(buffer, headerBlock);
+    int lineCount = headerLineCount;
     if (PrintsSummary(pagesToPrint)) {
         for (std::string_view line : kCurrentDebtsHeading) buffer.SetHeaderLine(++lineCount, line);
-        buffer.ApplyGraphicsFilter(h + 2);
-        buffer.ApplyGraphicsFilter(h + 5);
+        buffer.ApplyGraphicsFilter(headerLineCount + 2);
+        buffer.ApplyGraphicsFilter(headerLineCount + 5);
     }
     for (int n = 1; n <= lineCount; ++n) buffer.MarkBold(n);
     buffer.currentLine = lineCount;
     buffer.pageCount = 1;
-    return h;
+    return headerLineCount;
 }
 
 int WriteCurrentDebts(ReportBuffer& buffer, const illustration::Illustration& illustration,
