@@ -90,12 +90,11 @@ void LoadConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
 void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder) {
     config.record = ConfigRecord::Defaults();
     ApplyLoadedRecord(ui, config);
-    ui.messageTitle = " Error ";
-    ui.messageLines[0] = "The configuration file could not be found or had";
-    ui.messageLines[1] = "become corrupted.  A new configuration file will";
-    ui.messageLines[2] = "be created with default values.  You will need to";
-    ui.messageLines[3] = "re-enter your configuration options.";
-    ui::ShowMessage(ui, ui.settings.attributes.error, 1);
+    const ui::Message message{{"The configuration file could not be found or had",
+                               "become corrupted.  A new configuration file will",
+                               "be created with default values.  You will need to",
+                               "re-enter your configuration options."}};
+    ui::ShowMessage(ui, message, ui.settings.attributes.error, 1);
     SaveConfiguration(ui, config, folder);
 }
 

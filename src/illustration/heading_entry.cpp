@@ -84,9 +84,13 @@ void DrawConsolidationValues(ui::Ui& ui, const Illustration& illustration) {
 std::int16_t PickOption(ui::Ui& ui, std::initializer_list<std::string_view> texts,
                         std::int16_t current, int left, int top, int width,
                         std::string_view title, int row) {
-    std::size_t i = 0;
-    for (std::string_view text : texts) ui.menuItems[i++] = std::string(text);
-    const int choice = ui::ShowPickList(ui, left, top, width, title, false, kOptionColumn, row);
+    const int choice = ui::ShowPickList(ui, {.entries = {texts.begin(), texts.end()},
+                                             .title = std::string(title),
+                                             .left = left,
+                                             .top = top,
+                                             .width = width,
+                                             .fieldColumn = kOptionColumn,
+                                             .fieldRow = row});
     return choice >= 1 ? static_cast<std::int16_t>(choice) : current;
 }
 
@@ -120,7 +124,7 @@ void EditAmount(ui::Ui& ui, std::string_view prompt, double value, auto set, int
     set(value);
 }
 
-void EditOption7(ui::Ui& ui, Illustration& illustration) {
+void EditExtraPaymentOrLoanOption(ui::Ui& ui, Illustration& illustration) {
     if (!IsConsolidation(illustration)) {
         EditAmount(ui, "Enter any extra payment you wish to use to accelerate the loans.",
                    illustration.ExtraPayment(), [&](double x) { illustration.SetExtraPayment(x); },
@@ -227,7 +231,7 @@ void EditHeadingField(ui::Ui& ui, Illustration& illustration) {
                 EditUseMinimumPayment(ui, illustration);
             break;
         case 7:
-            if (IsHeadingFieldEditable(7, illustration)) EditOption7(ui, illustration);
+            if (IsHeadingFieldEditable(7, illustration)) EditExtraPaymentOrLoanOption(ui, illustration);
             break;
         case 8:
             if (consolidation)

@@ -73,9 +73,15 @@ void ShowNewRate(ui::Ui& ui, const CalculatorInputs& inputs) {
 
 // A compounding chosen from the pick list; kept when the list is left.
 void PickCompound(ui::Ui& ui, std::int16_t& compound, int top, std::string_view title, int row) {
-    for (std::size_t i = 0; i < kCompoundings.size(); ++i)
-        ui.menuItems[i] = std::string(kCompoundings[i].text);
-    const int choice = ui::ShowPickList(ui, 59, top, 16, title, false, kValueColumn, row);
+    ui::MenuEntries entries;
+    for (const Compounding& compounding : kCompoundings) entries.emplace_back(compounding.text);
+    const int choice = ui::ShowPickList(ui, {.entries = entries,
+                                             .title = std::string(title),
+                                             .left = 59,
+                                             .top = top,
+                                             .width = 16,
+                                             .fieldColumn = kValueColumn,
+                                             .fieldRow = row});
     if (choice >= 1) compound = static_cast<std::int16_t>(choice);
     ui::ShowFieldValue(ui, CompoundText(compound), kValueColumn, row, 12);
 }

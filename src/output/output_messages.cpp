@@ -1,5 +1,9 @@
 #include "output/output_messages.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "numbers/numbers.h"
 #include "ui/windows.h"
 
@@ -8,11 +12,8 @@ namespace quorvane::output {
 namespace {
 constexpr int kPercentRow = 14;
 
-void ShowError(ui::Ui& ui, std::initializer_list<const char*> lines) {
-    std::size_t i = 0;
-    for (const char* line : lines) ui.messageLines[i++] = line;
-    ui.messageTitle = " Error ";
-    ui::ShowMessage(ui, ui.settings.attributes.error, 1);
+void ShowError(ui::Ui& ui, std::vector<std::string> lines) {
+    ui::ShowMessage(ui, ui::Message{std::move(lines)}, ui.settings.attributes.error, 1);
 }
 }  // namespace
 

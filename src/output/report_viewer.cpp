@@ -4,6 +4,7 @@
 
 #include "output/printed_output.h"
 #include "ui/keyboard.h"
+#include "ui/scoped_state.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -82,8 +83,7 @@ void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
     ShowViewerHelp(ui, "illustration");
     const ui::KeySet keys{k::kF2, k::kHome, k::kEnd, k::kPgUp, k::kPgDn, k::kUp,
                           k::kDown, k::kLeft, k::kRight, k::kEsc};
-    const ui::KeySet savedEdit = ui.editKeys;
-    const ui::KeySet savedExit = ui.exitKeys;
+    const ui::ScopedKeySets keepKeySets(ui);
     ui.editKeys = ui::KeySet{};
     ui.exitKeys = ui::KeySet{};
     ViewerWindow window;
@@ -102,8 +102,6 @@ void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
         }
         window = MoveViewerWindow(window, key, lineCount, buffer.reportWidth);
     }
-    ui.editKeys = savedEdit;
-    ui.exitKeys = savedExit;
     ui.screen.CentreText(std::string(24 * kHorizontal.size(), '\xC4'), kPositionRow);
     ui.lastKey = 0;
 }

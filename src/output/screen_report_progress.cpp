@@ -24,9 +24,8 @@ void ScreenReportProgress::centringStarted() {
 }
 
 void ScreenReportProgress::capacityExceeded() {
-    for (std::size_t i = 0; i < kCapacityWarningLines.size(); ++i)
-        ui_.messageLines[i] = std::string(kCapacityWarningLines[i]);
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 6);
+    const ui::Message warning{{kCapacityWarningLines.begin(), kCapacityWarningLines.end()}};
+    ui::ShowMessage(ui_, warning, ui_.settings.attributes.error, 6);
 }
 
 }  // namespace quorvane::output

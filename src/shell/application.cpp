@@ -48,10 +48,9 @@ bool Application::EnoughMemory() {
     const std::size_t largest = machine_.largestFreeBlock();
     if (largest > kRequiredMemory) return true;
     const double shortBy = static_cast<double>(kRequiredMemory - largest);
-    ui_.messageTitle = " Error ";
-    ui_.messageLines[0] = "Not enough memory to run The Quorvane";
-    ui_.messageLines[1] = "You are " + numbers::FormatNumber(shortBy, 1, 0) + " bytes short.";
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+    const ui::Message message{{"Not enough memory to run The Quorvane",
+                               "You are " + numbers::FormatNumber(shortBy, 1, 0) + " bytes short."}};
+    ui::ShowMessage(ui_, message, ui_.settings.attributes.error, 1);
     return false;
 }
 
