@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "illustration/model/debt_formulas.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 using illustration::Illustration;
 using illustration::kMaxDebts;
-using ui::RoundCents;
+using numbers::RoundCents;
 
 namespace {
 

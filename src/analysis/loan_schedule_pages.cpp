@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "analysis/date_formats.h"
+#include "analysis/report_numbers.h"
 #include "analysis/schedule_pages.h"
 #include "analysis/yearly_totals.h"
-#include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
@@ -32,9 +32,11 @@ std::array<std::string, 6> LoanHeadings(const illustration::Illustration& illust
 
 class LoanScheduleWriter {
 public:
-    LoanScheduleWriter(ReportBuffer& buffer, int h, const illustration::Illustration& illustration,
-                       const ConsolidationPlan& plan, ReportProgress& progress)
-        : buffer_(buffer), h_(h), illustration_(illustration), plan_(plan), progress_(progress) {}
+    LoanScheduleWriter(ReportBuffer& buffer, int headerLineCount,
+                       const illustration::Illustration& illustration, const ConsolidationPlan& plan,
+                       ReportProgress& progress)
+        : buffer_(buffer), headerLineCount_(headerLineCount), illustration_(illustration),
+          plan_(plan), progress_(progress) {}
 
     void Write() {
         PaymentDates dates = StartPaymentDates(illustration_.StartDate(), illustration_.YearlyBasis());
@@ -74,7 +76,7 @@ private:
 
     void EndYearlyBlock(int m, bool morePayments) {
         if (!buffer_.cumulative) {
-            const std::string gap = ui::StringOfChar(' ', kAmountWidth);
+            const std::string gap = numbers::StringOfChar(' ', kAmountWidth);
             WriteBoldLine("YEAR END TOTAL " + Amount(sums_.ytdPayment) + Amount(sums_.ytdInterest) +
                           Amount(sums_.ytdPayment - sums_.ytdInterest) + gap);
             WriteBoldLine("CUMULATIVE TOT " + Amount(plan_.PaidToDate(m)) + Amount(plan_.InterestToDate(m)) +
@@ -89,14 +91,14 @@ private:
     void StartNewPage() {
         buffer_.StartNextPage();
         const int top = buffer_.currentLine;
-        for (int n = 1; n <= h_; ++n) buffer_.CopyLine(n, top + n);
-        buffer_.currentLine = top + h_;
+        for (int n = 1; n <= headerLineCount_; ++n) buffer_.CopyLine(n, top + n);
+        buffer_.currentLine = top + headerLineCount_;
         WriteConsolidatedHeadings(buffer_, illustration_, plan_);
         ++buffer_.pageCount;
     }
 
     ReportBuffer& buffer_;
-    int h_;
+    int headerLineCount_;
     const illustration::Illustration& illustration_;
     const ConsolidationPlan& plan_;
     ReportProgress& progress_;
@@ -113,9 +115,10 @@ void WriteConsolidatedHeadings(ReportBuffer& buffer, const illustration::Illustr
     }
 }
 
-void WriteConsolidatedSchedule(ReportBuffer& buffer, int h, const illustration::Illustration& illustration,
+void WriteConsolidatedSchedule(ReportBuffer& buffer, int headerLineCount,
+                               const illustration::Illustration& illustration,
                                const ConsolidationPlan& plan, ReportProgress& progress) {
-    LoanScheduleWriter(buffer, h, illustration, plan, progress).Write();
+    LoanScheduleWriter(buffer, headerLineCount, illustration, plan, progress).Write();
 }
 
 }  // namespace quorvane::analysis

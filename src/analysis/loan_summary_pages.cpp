@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "analysis/page_header.h"
-#include "analysis/summary_pages.h"
 #include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "analysis/summary_pages.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
+using numbers::PadRight;
 
 constexpr std::array<std::string_view, 5> kCurrentDebtsHeading = {
     "                                  Current Debts                            ",
@@ -29,17 +29,17 @@ std::string Amount(const ReportBuffer& buffer, double x) { return FormatFigure(x
 
 int WriteConsolidationFirstPage(ReportBuffer& buffer, const std::vector<std::string>& headerBlock,
                                 int pagesToPrint) {
-    const int h = SetFirstPageHeader(buffer, headerBlock);
-    int lineCount = h;
+    const int headerLineCount = SetFirstPageHeader(buffer, headerBlock);
+    int lineCount = headerLineCount;
     if (PrintsSummary(pagesToPrint)) {
         for (std::string_view line : kCurrentDebtsHeading) buffer.SetHeaderLine(++lineCount, line);
-        buffer.ApplyGraphicsFilter(h + 2);
-        buffer.ApplyGraphicsFilter(h + 5);
+        buffer.ApplyGraphicsFilter(headerLineCount + 2);
+        buffer.ApplyGraphicsFilter(headerLineCount + 5);
     }
     for (int n = 1; n <= lineCount; ++n) buffer.MarkBold(n);
     buffer.currentLine = lineCount;
     buffer.pageCount = 1;
-    return h;
+    return headerLineCount;
 }
 
 int WriteCurrentDebts(ReportBuffer& buffer, const illustration::Illustration& illustration,

@@ -1,6 +1,6 @@
 #include "analysis/page_header.h"
 
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
@@ -19,9 +19,9 @@ std::vector<std::string> PageHeaderBlock(const ReportSettings& settings,
     if (!block.empty()) block.emplace_back();
 
     const std::string producedFor = illustration.ProducedFor();
-    if (!producedFor.empty()) block.push_back(ui::PadRight("Provided for: " + producedFor, kProvidedWidth));
+    if (!producedFor.empty()) block.push_back(numbers::PadRight("Provided for: " + producedFor, kProvidedWidth));
     const std::string producedBy = illustration.ProducedBy();
-    if (!producedBy.empty()) block.push_back(ui::PadRight("Provided by : " + producedBy, kProvidedWidth));
+    if (!producedBy.empty()) block.push_back(numbers::PadRight("Provided by : " + producedBy, kProvidedWidth));
     return block;
 }
 

@@ -19,7 +19,7 @@ std::vector<std::string> PageHeaderBlock(const ReportSettings& settings,
                                          const illustration::Illustration& illustration);
 
 // Sets the block on lines 1, 2, ... followed by one empty line when the block
-// is not empty. Returns the header line count h (block plus that line). No
+// is not empty. Returns the number of header lines (block plus that line). No
 // flags are touched.
 int SetFirstPageHeader(ReportBuffer& buffer, const std::vector<std::string>& block);
 

@@ -4,14 +4,14 @@
 #include <cstddef>
 
 #include "illustration/model/debt_formulas.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 using illustration::DebtEntry;
 using illustration::Illustration;
 using illustration::kMaxDebts;
-using ui::RoundCents;
+using numbers::RoundCents;
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include "analysis/date_formats.h"
 #include "analysis/page_header.h"
+#include "analysis/report_numbers.h"
 #include "analysis/schedule_pages.h"
 #include "analysis/strip_layout.h"
 #include "analysis/yearly_totals.h"
-#include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
-using ui::StringOfChar;
+using numbers::PadRight;
+using numbers::StringOfChar;
 
 const std::string kDebtColumnBlank = StringOfChar(' ', kDebtColumnWidth);
 
@@ -44,7 +44,7 @@ private:
     // Header block on strip 1, copied plain to every other strip.
     void WriteHeader(const std::vector<std::string>& headerBlock) {
         const int blockLength = static_cast<int>(headerBlock.size());
-        h_ = SetFirstPageHeader(buffer_, headerBlock);
+        headerLineCount_ = SetFirstPageHeader(buffer_, headerBlock);
         for (int n = 1; n <= blockLength; ++n) buffer_.SetPitch(n, kPitchNormal);
         for (int s = 2; s <= strips_.StripCount(); ++s) {
             for (int n = 1; n <= blockLength; ++n) buffer_.CopyLine(n, n + strips_.OffsetOfStrip(s));
@@ -56,16 +56,16 @@ private:
             const int o = strips_.OffsetOf(p);
             const int first = strips_.FirstOf(strips_.StripOf(p));
             if (p == first) {
-                WriteNormalLine(h_ + o + 1, "Debt                 Current Balance    Interest Rate");
-                WriteNormalLine(h_ + o + 2, "-----------------    ---------------    -------------");
-                buffer_.ApplyGraphicsFilter(h_ + o + 2);
+                WriteNormalLine(headerLineCount_ + o + 1, "Debt                 Current Balance    Interest Rate");
+                WriteNormalLine(headerLineCount_ + o + 2, "-----------------    ---------------    -------------");
+                buffer_.ApplyGraphicsFilter(headerLineCount_ + o + 2);
             }
-            WriteNormalLine(h_ + o + 3 + (p - first),
+            WriteNormalLine(headerLineCount_ + o + 3 + (p - first),
                             PadRight(illustration_.DebtName(Row(p)), 21) +
                                 FormatFigure(illustration_.CurrentBalance(Row(p)), 13, 2) +
                                 FormatFigure(illustration_.EffectiveInterestRate(Row(p)), 16, 4) + "%  ");
         }
-        g_ = h_ + strips_.InformationHeight();
+        headingGapLine_ = headerLineCount_ + strips_.InformationHeight();
     }
 
     void WriteNormalLine(int n, const std::string& text) {
@@ -77,21 +77,21 @@ private:
         for (int p = 1; p <= Count(); ++p) {
             const int o = strips_.OffsetOf(p);
             if (strips_.CarriesDates(p)) {
-                buffer_.AppendToLine(g_ + o + 1, "  Payment    Total  ");
-                buffer_.AppendToLine(g_ + o + 2, "   Date     Payment ");
-                buffer_.AppendToLine(g_ + o + 3, "----------  --------");
+                buffer_.AppendToLine(headingGapLine_ + o + 1, "  Payment    Total  ");
+                buffer_.AppendToLine(headingGapLine_ + o + 2, "   Date     Payment ");
+                buffer_.AppendToLine(headingGapLine_ + o + 3, "----------  --------");
             }
             const std::string name = illustration_.DebtName(Row(p)).substr(0, 17);
-            buffer_.AppendToLine(g_ + o + 1, "  " + ui::Centre(name, 17));
-            buffer_.AppendToLine(g_ + o + 2, "  Payment  Balance ");
-            buffer_.AppendToLine(g_ + o + 3, "  -------- --------");
+            buffer_.AppendToLine(headingGapLine_ + o + 1, "  " + numbers::Centre(name, 17));
+            buffer_.AppendToLine(headingGapLine_ + o + 2, "  Payment  Balance ");
+            buffer_.AppendToLine(headingGapLine_ + o + 3, "  -------- --------");
         }
         for (int s = 1; s <= strips_.StripCount(); ++s) {
-            buffer_.ApplyGraphicsFilter(g_ + 3 + strips_.OffsetOfStrip(s));
+            buffer_.ApplyGraphicsFilter(headingGapLine_ + 3 + strips_.OffsetOfStrip(s));
         }
-        for (int n = 1; n <= h_; ++n) buffer_.MarkBold(n);
-        for (int n = g_; n <= g_ + 3; ++n) buffer_.MarkBold(n);
-        buffer_.currentLine = g_ + 3;
+        for (int n = 1; n <= headerLineCount_; ++n) buffer_.MarkBold(n);
+        for (int n = headingGapLine_; n <= headingGapLine_ + 3; ++n) buffer_.MarkBold(n);
+        buffer_.currentLine = headingGapLine_ + 3;
         buffer_.pageCount = 1;
     }
 
@@ -167,10 +167,10 @@ private:
         const int top = buffer_.currentLine;
         for (int s = 1; s <= strips_.StripCount(); ++s) {
             const int o = strips_.OffsetOfStrip(s);
-            for (int n = 1; n <= h_; ++n) buffer_.CopyLine(n + o, top + o + n);
-            for (int k = 0; k <= 3; ++k) buffer_.CopyLine(g_ + k + o, top + o + h_ + 1 + k);
+            for (int n = 1; n <= headerLineCount_; ++n) buffer_.CopyLine(n + o, top + o + n);
+            for (int k = 0; k <= 3; ++k) buffer_.CopyLine(headingGapLine_ + k + o, top + o + headerLineCount_ + 1 + k);
         }
-        buffer_.currentLine = top + h_ + 4;
+        buffer_.currentLine = top + headerLineCount_ + 4;
         buffer_.pageCount += strips_.StripCount();
     }
 
@@ -180,8 +180,8 @@ private:
     ReportProgress& progress_;
     StripLayout strips_;
     int dateFormat_;
-    int h_ = 0;  // header line count
-    int g_ = 0;  // the empty line above the column headings
+    int headerLineCount_ = 0;
+    int headingGapLine_ = 0;  // the empty line above the column headings
     MatrixYearSums sums_;
 };
 

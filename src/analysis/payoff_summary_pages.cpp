@@ -2,16 +2,16 @@
 #include <algorithm>
 
 #include "analysis/page_header.h"
-#include "analysis/summary_pages.h"
 #include "analysis/report_numbers.h"
-#include "ui/numbers.h"
+#include "analysis/summary_pages.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-using ui::PadRight;
-using ui::StringOfChar;
+using numbers::PadRight;
+using numbers::StringOfChar;
 
 constexpr int kTitleWidth = 80;
 constexpr int kGroupsPerLine = 3;
@@ -58,7 +58,7 @@ using Situations = std::vector<CurrentSituation>;  // by payoff position - 1
 // "Current Debt Analysis"; returns the total interest of the debts paid as now.
 double WriteCurrentDebtAnalysis(ReportBuffer& buffer, const illustration::Illustration& illustration,
                                 const PayoffPlan& plan, const Situations& situations) {
-    const int t1 = buffer.currentLine + 1;
+    const int currentAnalysisTitleLine = buffer.currentLine + 1;
     buffer.AppendToLine(buffer.currentLine + 4,
                         "Debt                Balance         Current Payments         Months  Interest Rate  Interest Paid");
     buffer.AppendToLine(buffer.currentLine + 5,
@@ -79,7 +79,7 @@ double WriteCurrentDebtAnalysis(ReportBuffer& buffer, const illustration::Illust
                                 FormatFigure(situation.interestPaid, 13, 2));
         totalInterest += situation.interestPaid;
     }
-    WriteTitle(buffer, t1, "Current Debt Analysis   Int. Paid: " + FormatFigure(totalInterest, 1, 2));
+    WriteTitle(buffer, currentAnalysisTitleLine, "Current Debt Analysis   Int. Paid: " + FormatFigure(totalInterest, 1, 2));
     buffer.currentLine += 2;
     return totalInterest;
 }
@@ -109,7 +109,7 @@ double WritePlanRow(ReportBuffer& buffer, const illustration::Illustration& illu
 
 void WriteProposedPlan(ReportBuffer& buffer, const illustration::Illustration& illustration,
                        const PayoffPlan& plan, const Situations& situations, double totalInterest) {
-    const int t2 = buffer.currentLine + 1;
+    const int planTitleLine = buffer.currentLine + 1;
     buffer.AppendToLine(buffer.currentLine + 4,
                         StringOfChar(' ', 82) + "Months  Interest  Interest  Interest");
     buffer.AppendToLine(buffer.currentLine + 5,
@@ -123,7 +123,7 @@ void WriteProposedPlan(ReportBuffer& buffer, const illustration::Illustration& i
     for (int p = 1; p <= plan.Count(); ++p) {
         totalSaved += WritePlanRow(buffer, illustration, plan, p, situations[static_cast<std::size_t>(p - 1)]);
     }
-    WriteTitle(buffer, t2,
+    WriteTitle(buffer, planTitleLine,
                "Proposed Debt Payoff Plan   Int. Paid: " + FormatFigure(totalInterest - totalSaved, 1, 2) +
                    "   Int. Saved: " + FormatFigure(totalSaved, 1, 2));
 }

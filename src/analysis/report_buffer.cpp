@@ -1,6 +1,6 @@
 #include "analysis/report_buffer.h"
 
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
@@ -99,7 +99,7 @@ void ReportBuffer::CentreLines() {
     for (int n = 1; n <= last; ++n) {
         if (n % linesPerPage == 0) continue;
         StoredLine& line = At(n);
-        line.text = ui::Centre(line.text, line.pitch == kPitchWide ? kWideWidth : kNarrowWidth);
+        line.text = numbers::Centre(line.text, line.pitch == kPitchWide ? kWideWidth : kNarrowWidth);
     }
 }
 

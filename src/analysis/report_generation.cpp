@@ -46,20 +46,20 @@ void WriteConsolidationReport(ReportWorkspace& workspace, const illustration::Il
     ConsolidationPlan& plan = workspace.consolidationPlan;
     const int pages = PagesToPrintOf(illustration);
 
-    const int h = WriteConsolidationFirstPage(buffer, headerBlock, pages);
+    const int headerLineCount = WriteConsolidationFirstPage(buffer, headerBlock, pages);
     ComputeDebtCosts(illustration, plan);
     const int consolidationLine = WriteCurrentDebts(buffer, illustration, plan, pages);
     if (pages == kScheduleAndSummary) {
         buffer.StartNextPage();
         ++buffer.pageCount;
         const int top = buffer.currentLine;
-        for (int n = 1; n <= h; ++n) buffer.CopyLine(n, top + n);
-        buffer.currentLine = top + h;
+        for (int n = 1; n <= headerLineCount; ++n) buffer.CopyLine(n, top + n);
+        buffer.currentLine = top + headerLineCount;
     }
     if (PrintsSchedule(pages)) WriteConsolidatedHeadings(buffer, illustration, plan);
     BuildConsolidationPlan(illustration, plan);
     WriteConsolidationLines(buffer, consolidationLine, illustration, plan);
-    if (PrintsSchedule(pages)) WriteConsolidatedSchedule(buffer, h, illustration, plan, progress);
+    if (PrintsSchedule(pages)) WriteConsolidatedSchedule(buffer, headerLineCount, illustration, plan, progress);
 }
 
 void WriteFooters(ReportBuffer& buffer) {

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 std::string FormatFigure(double x, int w, int d) {
-    if (std::isfinite(x)) return ui::FormatNumber(x, w, d);
+    if (std::isfinite(x)) return numbers::FormatNumber(x, w, d);
     const std::string mark = "*";
-    return w > 1 ? ui::StringOfChar(' ', w - 1) + mark : mark;
+    return w > 1 ? numbers::StringOfChar(' ', w - 1) + mark : mark;
 }
 
-double RoundFigure(double x) { return std::isfinite(x) ? ui::RoundCents(x) : x; }
+double RoundFigure(double x) { return std::isfinite(x) ? numbers::RoundCents(x) : x; }
 
 }  // namespace quorvane::analysis

@@ -1,5 +1,5 @@
-// The live configuration settings the report is built from, passed in by the
-// caller (the screen layer copies them from the configuration).
+// The print parameters the report is built from, passed in by the caller
+// (the output screens copy them from the configuration).
 #pragma once
 
 #include <array>

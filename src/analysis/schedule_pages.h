@@ -28,8 +28,8 @@ void WriteConsolidatedHeadings(ReportBuffer& buffer, const illustration::Illustr
                                const ConsolidationPlan& plan);
 
 // The loan's payment lines after its headings, ending with StartNextPage.
-// h: the header line count of the first page, repeated on every new page.
-void WriteConsolidatedSchedule(ReportBuffer& buffer, int h,
+// headerLineCount: the header lines of the first page, repeated on every new page.
+void WriteConsolidatedSchedule(ReportBuffer& buffer, int headerLineCount,
                                const illustration::Illustration& illustration,
                                const ConsolidationPlan& plan, ReportProgress& progress);
 

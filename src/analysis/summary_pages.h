@@ -32,7 +32,7 @@ std::vector<std::string> PaymentGroupLines(const PayoffPlan& plan, int p);
 // First page of a consolidation report: the header block from line 1 and,
 // unless only the schedule is printed, the Current Debts heading; all bold.
 // Leaves currentLine on the last of them and counts the page. Returns the
-// header line count h that later pages repeat.
+// number of header lines, which later pages repeat.
 int WriteConsolidationFirstPage(ReportBuffer& buffer, const std::vector<std::string>& headerBlock,
                                 int pagesToPrint);
 

@@ -119,9 +119,8 @@ private:
 
     void ShowNameRequired() {
         const ui::KeyCode key = ui_.lastKey;
-        ui_.messageTitle = " Error ";
-        ui_.messageLines[0] = "Debt Name must be entered before proceeding.";
-        ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+        ui::ShowMessage(ui_, ui::Message{{"Debt Name must be entered before proceeding."}},
+                        ui_.settings.attributes.error, 1);
         ui_.lastKey = key;
     }
 
@@ -187,10 +186,8 @@ private:
     }
 
     void ShowValidationFailure(const ValidationFailure& failure) {
-        for (std::size_t i = 0; i < failure.lines.size() && i < ui_.messageLines.size(); ++i)
-            ui_.messageLines[i] = failure.lines[i];
-        ui_.messageTitle = failure.title;
-        ui::ShowMessage(ui_, ui_.settings.attributes.error, failure.frameStyle);
+        ui::ShowMessage(ui_, ui::Message{failure.lines, failure.title},
+                        ui_.settings.attributes.error, failure.frameStyle);
     }
 
     DebtEntryContext& context_;

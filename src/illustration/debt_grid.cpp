@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/numbers.h"
 #include "ui/editor.h"
 #include "ui/menu_items.h"
-#include "ui/numbers.h"
 
 namespace quorvane::illustration {
 
@@ -33,8 +33,8 @@ std::string Rules(std::initializer_list<std::pair<int, int>> blanksThenRule) {
     return line;
 }
 
-std::string Amount(double x) { return ui::FormatNumber(x, 9, 2); }
-std::string Rate(double x) { return ui::FormatNumber(x, 7, 4); }
+std::string Amount(double x) { return numbers::FormatNumber(x, 9, 2); }
+std::string Rate(double x) { return numbers::FormatNumber(x, 7, 4); }
 
 void ShowBlanks(ui::Ui& ui, int column, int row, int count) {
     ui.screen.WriteTextAttr(std::string(static_cast<std::size_t>(count), ' '), column, row,
@@ -48,18 +48,18 @@ void DrawFilledRow(ui::Ui& ui, const Illustration& illustration, int row, int te
     ui::ShowFieldValue(ui, Rate(illustration.EffectiveInterestRate(row)), kRateColumn, textRow, 7);
     if (!IsMatrix(illustration)) return;
     ui::ShowFieldValue(ui, Amount(illustration.MinimumPayment(row)), kMinimumColumn, textRow, 9);
-    ui::ShowFieldValue(ui, ui::FormatNumber(illustration.PayoffPriority(row), 2, 0),
+    ui::ShowFieldValue(ui, numbers::FormatNumber(illustration.PayoffPriority(row), 2, 0),
                        kPriorityColumn, textRow, 2);
 }
 
 void DrawEmptyRow(ui::Ui& ui, const Illustration& illustration, int textRow) {
     const std::uint8_t attr = ui.settings.attributes.screen;
-    ui.screen.WriteTextAttr(ui::PadRight("        *", 18), kNameColumn, textRow, attr);
-    ui.screen.WriteTextAttr(ui::PadRight("    *", 9), kPaymentColumn, textRow, attr);
-    ui.screen.WriteTextAttr(ui::PadRight("    *", 9), kBalanceColumn, textRow, attr);
-    ui.screen.WriteTextAttr(ui::PadRight("   *", 7), kRateColumn, textRow, attr);
+    ui.screen.WriteTextAttr(numbers::PadRight("        *", 18), kNameColumn, textRow, attr);
+    ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kPaymentColumn, textRow, attr);
+    ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kBalanceColumn, textRow, attr);
+    ui.screen.WriteTextAttr(numbers::PadRight("   *", 7), kRateColumn, textRow, attr);
     if (!IsMatrix(illustration)) return;
-    ui.screen.WriteTextAttr(ui::PadRight("    *", 9), kMinimumColumn, textRow, attr);
+    ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kMinimumColumn, textRow, attr);
     ui.screen.WriteTextAttr("* ", kPriorityColumn, textRow, attr);
 }
 
@@ -104,7 +104,7 @@ void EditName(ui::Ui& ui, Illustration& illustration, int row, int textRow) {
     std::string name = shown;
     ui::EditText(ui, name, kNameColumn, textRow, 17);
     // The editor drops trailing spaces, so the shown part may come back shorter.
-    if (name != ui::TrimRight(shown)) illustration.SetDebtName(row, name);
+    if (name != numbers::TrimRight(shown)) illustration.SetDebtName(row, name);
 }
 
 void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int textRow) {
@@ -115,12 +115,12 @@ void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int 
         std::int16_t priority = illustration.PayoffPriority(row);
         ui::EditInteger(ui, priority, layout.editColumn, textRow, layout.width, false);
         illustration.SetPayoffPriority(row, priority);
-        shownText = ui::FormatNumber(priority, layout.shownWidth, 0);
+        shownText = numbers::FormatNumber(priority, layout.shownWidth, 0);
     } else {
         double x = AmountOf(illustration, field, row);
         ui::EditReal(ui, x, layout.editColumn, textRow, layout.width, layout.decimals, false);
         SetAmount(illustration, field, row, x);
-        shownText = ui::FormatNumber(x, layout.shownWidth, layout.decimals);
+        shownText = numbers::FormatNumber(x, layout.shownWidth, layout.decimals);
     }
     ui::ShowFieldValue(ui, shownText, layout.shownColumn, textRow, layout.shownWidth);
 }
@@ -146,7 +146,7 @@ void DrawGridRows(ui::Ui& ui, const Illustration& illustration, const GridWindow
     for (int s = 1; s <= kVisibleRows; ++s) {
         const int row = window.TableRow(s);
         const int textRow = GridWindow::TextRow(s);
-        ui.screen.WriteText(ui::FormatNumber(row, 2, 0), 2, textRow);
+        ui.screen.WriteText(numbers::FormatNumber(row, 2, 0), 2, textRow);
         if (illustration.IsEmpty(row))
             DrawEmptyRow(ui, illustration, textRow);
         else

@@ -3,6 +3,7 @@
 #include "illustration/debt_list.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
+#include "ui/scoped_state.h"
 #include "ui/windows.h"
 
 namespace quorvane::illustration {
@@ -10,6 +11,23 @@ namespace quorvane::illustration {
 namespace {
 
 constexpr int kMiscOptionsHelpTopic = 1001;
+
+// The options list, with its own help topic for the field it opens over.
+int PickMiscellaneousOption(ui::Ui& ui) {
+    const ui::ScopedHelpTopics keepTopics(ui);
+    ui.helpTopicTable[ui.currentField] = kMiscOptionsHelpTopic;
+    return ui::ShowPickList(ui, {.entries = {"Effective Rate Calculator (Alt-E)",
+                                             "Clear All Debts           (Alt-C)",
+                                             "Remove One Debt           (Alt-R)",
+                                             "Squeeze All Debts         (Alt-S)"},
+                                 .title = " Miscellaneous Options ",
+                                 .left = 18,
+                                 .top = 3,
+                                 .width = 38,
+                                 .fieldColumn = ui.screen.CursorColumn(),
+                                 .fieldRow = ui.screen.CursorRow(),
+                                 .hideCursor = true});
+}
 
 }  // namespace
 
@@ -51,25 +69,14 @@ void SqueezeDebtList(DebtEntryContext& context, const GridWindow& window) {
 
 void RunMiscellaneousOptions(DebtEntryContext& context, const GridWindow& window) {
     ui::Ui& ui = context.ui;
-    const int field = ui.currentField;
-    const auto savedTopic = ui.helpTopicTable.find(field);
-    const int topic = savedTopic == ui.helpTopicTable.end() ? 0 : savedTopic->second;
-    ui.helpTopicTable[field] = kMiscOptionsHelpTopic;
-    ui.menuItems[0] = "Effective Rate Calculator (Alt-E)";
-    ui.menuItems[1] = "Clear All Debts           (Alt-C)";
-    ui.menuItems[2] = "Remove One Debt           (Alt-R)";
-    ui.menuItems[3] = "Squeeze All Debts         (Alt-S)";
-    const int choice = ui::ShowPickList(ui, 18, 3, 38, " Miscellaneous Options ", true,
-                                        ui.screen.CursorColumn(), ui.screen.CursorRow());
-    ui.helpTopicTable[field] = topic;
-    switch (choice) {
+    const ui::ScopedCurrentField keepField(ui);
+    switch (PickMiscellaneousOption(ui)) {
         case 1: RunCalculator(ui, context.calculator); break;
         case 2: ConfirmClearAllDebts(context, window); break;
         case 3: AskRemoveOneDebt(context, window); break;
         case 4: SqueezeDebtList(context, window); break;
         default: break;
     }
-    ui.currentField = field;
     ui.lastKey = 0;
 }
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "illustration/model/illustration.h"
+#include "numbers/numbers.h"
 #include "ui/date_entry.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/menu_items.h"
-#include "ui/numbers.h"
 
 namespace quorvane::illustration {
 
@@ -33,7 +33,7 @@ ConsolidationOption OptionOf(const Illustration& illustration) {
     }
 }
 
-std::string Money(double x) { return ui::FormatNumber(x, 1, 2); }
+std::string Money(double x) { return numbers::FormatNumber(x, 1, 2); }
 
 // Edits a text field of `width` cells whose stored text may be longer (a
 // client saved with a longer text); leaving the shown part unchanged keeps
@@ -45,7 +45,7 @@ void EditHeadingText(ui::Ui& ui, Get get, Set set, int column, int row, int widt
     std::string text = shown;
     ui::EditText(ui, text, column, row, width);
     // The editor drops trailing spaces, so the shown part may come back shorter.
-    if (text != ui::TrimRight(shown)) set(text);
+    if (text != numbers::TrimRight(shown)) set(text);
 }
 
 void DrawMatrixValues(ui::Ui& ui, const Illustration& illustration) {
@@ -60,7 +60,7 @@ void DrawConsolidationOption(ui::Ui& ui, const Illustration& illustration) {
             ui::ShowFieldValue(ui, Money(illustration.PaymentAmount()), kSecondColumn, 7, 9);
             break;
         case ConsolidationOption::MonthsInLoan:
-            ui::ShowFieldValue(ui, ui::FormatNumber(illustration.MonthsInLoan(), 1, 0),
+            ui::ShowFieldValue(ui, numbers::FormatNumber(illustration.MonthsInLoan(), 1, 0),
                                kSecondColumn, 7, 9);
             break;
         case ConsolidationOption::None:
@@ -74,7 +74,7 @@ void DrawConsolidationValues(ui::Ui& ui, const Illustration& illustration) {
     ui::ShowFieldValue(ui, ConsolidateMethodText(illustration.ConsolidateMethod()), kOptionColumn,
                        7, 10);
     DrawConsolidationOption(ui, illustration);
-    ui::ShowFieldValue(ui, ui::PadRight(ui::FormatNumber(illustration.NewEffectiveRate(), 1, 4), 7),
+    ui::ShowFieldValue(ui, numbers::PadRight(numbers::FormatNumber(illustration.NewEffectiveRate(), 1, 4), 7),
                        kOptionColumn, 8, 7);
     ui.screen.WriteTextAttr(std::string(23, ' '), 30, 8, ui.settings.attributes.screen);
 }
@@ -84,9 +84,13 @@ void DrawConsolidationValues(ui::Ui& ui, const Illustration& illustration) {
 std::int16_t PickOption(ui::Ui& ui, std::initializer_list<std::string_view> texts,
                         std::int16_t current, int left, int top, int width,
                         std::string_view title, int row) {
-    std::size_t i = 0;
-    for (std::string_view text : texts) ui.menuItems[i++] = std::string(text);
-    const int choice = ui::ShowPickList(ui, left, top, width, title, false, kOptionColumn, row);
+    const int choice = ui::ShowPickList(ui, {.entries = {texts.begin(), texts.end()},
+                                             .title = std::string(title),
+                                             .left = left,
+                                             .top = top,
+                                             .width = width,
+                                             .fieldColumn = kOptionColumn,
+                                             .fieldRow = row});
     return choice >= 1 ? static_cast<std::int16_t>(choice) : current;
 }
 
@@ -120,7 +124,7 @@ void EditAmount(ui::Ui& ui, std::string_view prompt, double value, auto set, int
     set(value);
 }
 
-void EditOption7(ui::Ui& ui, Illustration& illustration) {
+void EditExtraPaymentOrLoanOption(ui::Ui& ui, Illustration& illustration) {
     if (!IsConsolidation(illustration)) {
         EditAmount(ui, "Enter any extra payment you wish to use to accelerate the loans.",
                    illustration.ExtraPayment(), [&](double x) { illustration.SetExtraPayment(x); },
@@ -227,7 +231,7 @@ void EditHeadingField(ui::Ui& ui, Illustration& illustration) {
                 EditUseMinimumPayment(ui, illustration);
             break;
         case 7:
-            if (IsHeadingFieldEditable(7, illustration)) EditOption7(ui, illustration);
+            if (IsHeadingFieldEditable(7, illustration)) EditExtraPaymentOrLoanOption(ui, illustration);
             break;
         case 8:
             if (consolidation)

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "numbers/numbers.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/menu_items.h"
-#include "ui/numbers.h"
 #include "ui/windows.h"
 
 namespace quorvane::illustration {
@@ -59,7 +59,7 @@ void DrawWindow(ui::Ui& ui) {
 }
 
 void ShowValues(ui::Ui& ui, const CalculatorInputs& inputs) {
-    ui::ShowFieldValue(ui, ui::FormatNumber(inputs.currentRate, 1, 2), kValueColumn, 7, 9);
+    ui::ShowFieldValue(ui, numbers::FormatNumber(inputs.currentRate, 1, 2), kValueColumn, 7, 9);
     ui::ShowFieldValue(ui, CompoundText(inputs.currentCompound), kValueColumn, 8, 12);
     ui::ShowFieldValue(ui, CompoundText(inputs.desiredCompound), kValueColumn, 9, 12);
 }
@@ -67,15 +67,21 @@ void ShowValues(ui::Ui& ui, const CalculatorInputs& inputs) {
 void ShowNewRate(ui::Ui& ui, const CalculatorInputs& inputs) {
     const std::uint8_t attr = ui.settings.attributes.screen;
     ui.screen.WriteTextAttr(std::string(30, ' '), kLeft + 1, kResultRow, attr);
-    ui.screen.WriteTextAttr(" New Rate = " + ui::FormatNumber(ConvertedRate(inputs), 1, 4) + "%   ",
+    ui.screen.WriteTextAttr(" New Rate = " + numbers::FormatNumber(ConvertedRate(inputs), 1, 4) + "%   ",
                             kLeft + 1, kResultRow, attr);
 }
 
 // A compounding chosen from the pick list; kept when the list is left.
 void PickCompound(ui::Ui& ui, std::int16_t& compound, int top, std::string_view title, int row) {
-    for (std::size_t i = 0; i < kCompoundings.size(); ++i)
-        ui.menuItems[i] = std::string(kCompoundings[i].text);
-    const int choice = ui::ShowPickList(ui, 59, top, 16, title, false, kValueColumn, row);
+    ui::MenuEntries entries;
+    for (const Compounding& compounding : kCompoundings) entries.emplace_back(compounding.text);
+    const int choice = ui::ShowPickList(ui, {.entries = entries,
+                                             .title = std::string(title),
+                                             .left = 59,
+                                             .top = top,
+                                             .width = 16,
+                                             .fieldColumn = kValueColumn,
+                                             .fieldRow = row});
     if (choice >= 1) compound = static_cast<std::int16_t>(choice);
     ui::ShowFieldValue(ui, CompoundText(compound), kValueColumn, row, 12);
 }
@@ -124,8 +130,8 @@ double ConvertedRate(const CalculatorInputs& inputs) {
     const double r = inputs.currentRate / 100.0;
     const double mc = PeriodsPerYear(inputs.currentCompound);
     const double md = PeriodsPerYear(inputs.desiredCompound);
-    const double x = mc == 1 ? r : mc * (ui::Power(1.0 + r, 1.0 / mc) - 1.0);
-    const double effective = md == 1 ? x : ui::Power(1.0 + x / md, md) - 1.0;
+    const double x = mc == 1 ? r : mc * (numbers::Power(1.0 + r, 1.0 / mc) - 1.0);
+    const double effective = md == 1 ? x : numbers::Power(1.0 + x / md, md) - 1.0;
     return 100.0 * effective;
 }
 

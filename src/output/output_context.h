@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analysis/report_generation.h"
+#include "config/model/configuration.h"
 #include "illustration/model/illustration.h"
-#include "shell/config/configuration.h"
 #include "ui/ui.h"
 
 namespace quorvane::output {

@@ -1,6 +1,10 @@
 #include "output/output_messages.h"
 
-#include "ui/numbers.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numbers/numbers.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -8,17 +12,14 @@ namespace quorvane::output {
 namespace {
 constexpr int kPercentRow = 14;
 
-void ShowError(ui::Ui& ui, std::initializer_list<const char*> lines) {
-    std::size_t i = 0;
-    for (const char* line : lines) ui.messageLines[i++] = line;
-    ui.messageTitle = " Error ";
-    ui::ShowMessage(ui, ui.settings.attributes.error, 1);
+void ShowError(ui::Ui& ui, std::vector<std::string> lines) {
+    ui::ShowMessage(ui, ui::Message{std::move(lines)}, ui.settings.attributes.error, 1);
 }
 }  // namespace
 
 void ShowPercentComplete(ui::Ui& ui, int line, int lineCount) {
     const double percent = lineCount > 0 ? static_cast<double>(line) / lineCount * 100.0 : 100.0;
-    ui.screen.CentreText("    Printing is " + ui::FormatNumber(percent, 4, 2) +
+    ui.screen.CentreText("    Printing is " + numbers::FormatNumber(percent, 4, 2) +
                              " percent complete.    ",
                          kPercentRow);
     ui.Present();

@@ -52,24 +52,24 @@ std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
 
 void ShowLabelsAndValues(OutputContext& context) {
     ui::Ui& ui = context.ui;
-    const Illustration& il = context.illustration;
+    const Illustration& illustration = context.illustration;
     for (int field = 1; field <= kLastField; ++field) {
-        if (field == 8 && !IsPayoffMatrix(il)) continue;
-        if (field == 2 && !NamesAFile(il)) {
+        if (field == 8 && !IsPayoffMatrix(illustration)) continue;
+        if (field == 2 && !NamesAFile(illustration)) {
             ui.screen.WriteTextAttr(std::string(66, ' '), kLabelColumn, kFileNameRow,
                                     ui.settings.attributes.screen);
             continue;
         }
         ui.screen.WriteText(kFields[field - 1].label, kLabelColumn, RowOf(field));
     }
-    ui::ShowFieldValue(ui, ValueText(kDestinationTexts, il.PrintDestination()), kValueColumn, 6, 30);
-    if (NamesAFile(il)) ui::ShowFieldValue(ui, context.fileNameToSave, kValueColumn, kFileNameRow, kFileNameLength);
-    ui::ShowFieldValue(ui, ValueText(kBasisTexts, il.YearlyBasis()), kValueColumn, 8, 10);
-    ui::ShowFieldValue(ui, YesNo(il.CumulativeValues()), kValueColumn, 10, 1);
-    ui::ShowFieldValue(ui, YesNo(il.DollarValues()), kValueColumn, 12, 1);
-    ui::ShowFieldValue(ui, ValueText(kDateFormatTexts, il.DateFormat()), kValueColumn, 14, 30);
-    ui::ShowFieldValue(ui, ValueText(kPagesTexts, il.PagesToPrint()), kValueColumn, 16, 30);
-    if (IsPayoffMatrix(il)) ui::ShowFieldValue(ui, YesNo(il.DatesOnAllPages()), kValueColumn, 18, 1);
+    ui::ShowFieldValue(ui, ValueText(kDestinationTexts, illustration.PrintDestination()), kValueColumn, 6, 30);
+    if (NamesAFile(illustration)) ui::ShowFieldValue(ui, context.fileNameToSave, kValueColumn, kFileNameRow, kFileNameLength);
+    ui::ShowFieldValue(ui, ValueText(kBasisTexts, illustration.YearlyBasis()), kValueColumn, 8, 10);
+    ui::ShowFieldValue(ui, YesNo(illustration.CumulativeValues()), kValueColumn, 10, 1);
+    ui::ShowFieldValue(ui, YesNo(illustration.DollarValues()), kValueColumn, 12, 1);
+    ui::ShowFieldValue(ui, ValueText(kDateFormatTexts, illustration.DateFormat()), kValueColumn, 14, 30);
+    ui::ShowFieldValue(ui, ValueText(kPagesTexts, illustration.PagesToPrint()), kValueColumn, 16, 30);
+    if (IsPayoffMatrix(illustration)) ui::ShowFieldValue(ui, YesNo(illustration.DatesOnAllPages()), kValueColumn, 18, 1);
 }
 
 void DrawScreen(OutputContext& context) {
@@ -90,8 +90,13 @@ void DrawScreen(OutputContext& context) {
 template <std::size_t N, typename Store>
 void PickValue(ui::Ui& ui, const std::array<std::string_view, N>& texts, int left, int top,
                int width, std::string_view title, int field, int shownWidth, Store store) {
-    for (std::size_t i = 0; i < N; ++i) ui.menuItems[i] = std::string(texts[i]);
-    const int choice = ui::ShowPickList(ui, left, top, width, title, false, kValueColumn, RowOf(field));
+    const int choice = ui::ShowPickList(ui, {.entries = {texts.begin(), texts.end()},
+                                             .title = std::string(title),
+                                             .left = left,
+                                             .top = top,
+                                             .width = width,
+                                             .fieldColumn = kValueColumn,
+                                             .fieldRow = RowOf(field)});
     if (choice < 1) return;
     store(static_cast<std::int16_t>(choice));
     ui::ShowFieldValue(ui, texts[static_cast<std::size_t>(choice - 1)], kValueColumn, RowOf(field),
@@ -118,40 +123,40 @@ void EditFileName(OutputContext& context) {
 // LastKey as it was so that the move goes on past it.
 void EditField(OutputContext& context, int field) {
     ui::Ui& ui = context.ui;
-    Illustration& il = context.illustration;
+    Illustration& illustration = context.illustration;
     switch (field) {
     case 1:
         PickValue(ui, kDestinationTexts, 28, 6, 34, " Destination ", 1, 30,
-                  [&](std::int16_t v) { il.SetPrintDestination(v); });
+                  [&](std::int16_t v) { illustration.SetPrintDestination(v); });
         ShowLabelsAndValues(context);
         break;
     case 2:
-        if (NamesAFile(il)) EditFileName(context);
+        if (NamesAFile(illustration)) EditFileName(context);
         break;
     case 3:
         PickValue(ui, kBasisTexts, 28, 8, 13, " Basis ", 3, 10,
-                  [&](std::int16_t v) { il.SetYearlyBasis(v); });
+                  [&](std::int16_t v) { illustration.SetYearlyBasis(v); });
         break;
     case 4:
         EditYesNo(ui, 4, "Do you want report values to be cumulative values?",
-                  [&] { return il.CumulativeValues(); }, [&](bool y) { il.SetCumulativeValues(y); });
+                  [&] { return illustration.CumulativeValues(); }, [&](bool y) { illustration.SetCumulativeValues(y); });
         break;
     case 5:
         EditYesNo(ui, 5, "Do you want report values to be in whole dollars?",
-                  [&] { return il.DollarValues(); }, [&](bool y) { il.SetDollarValues(y); });
+                  [&] { return illustration.DollarValues(); }, [&](bool y) { illustration.SetDollarValues(y); });
         break;
     case 6:
         PickValue(ui, kDateFormatTexts, 58, 1, 15, " Date Format ", 6, 30,
-                  [&](std::int16_t v) { il.SetDateFormat(v); });
+                  [&](std::int16_t v) { illustration.SetDateFormat(v); });
         break;
     case 7:
         PickValue(ui, kPagesTexts, 28, 16, 23, " Pages ", 7, 30,
-                  [&](std::int16_t v) { il.SetPagesToPrint(v); });
+                  [&](std::int16_t v) { illustration.SetPagesToPrint(v); });
         break;
     case 8:
-        if (IsPayoffMatrix(il))
+        if (IsPayoffMatrix(illustration))
             EditYesNo(ui, 8, "Do you want dates and payment amounts on each page?",
-                      [&] { return il.DatesOnAllPages(); }, [&](bool y) { il.SetDatesOnAllPages(y); });
+                      [&] { return illustration.DatesOnAllPages(); }, [&](bool y) { illustration.SetDatesOnAllPages(y); });
         break;
     default: break;
     }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "numbers/numbers.h"
 #include "output/output_messages.h"
 #include "output/printer_session.h"
 #include "output/report_file.h"
-#include "ui/numbers.h"
 
 namespace quorvane::output {
 
@@ -17,6 +17,7 @@ using analysis::ReportBuffer;
 using config::DecodePrinterCode;
 using config::PrinterCode;
 using config::PrinterDefinition;
+using config::PrintParameters;
 
 constexpr int kMaxMargin = 30;
 
@@ -32,12 +33,11 @@ public:
 
 class PrinterSink : public CodedSink {
 public:
-    PrinterSink(ui::Ui& ui, PrinterSession& session, bool formFeed)
-        : ui_(ui), session_(session), formFeed_(formFeed) {}
+    PrinterSink(ui::Ui& ui, PrinterSession& session, bool formFeed, bool pauseAfterEachPage)
+        : ui_(ui), session_(session), formFeed_(formFeed), pause_(pauseAfterEachPage) {}
     void Write(std::string_view bytes) override { session_.WriteText(bytes); }
     void EndPage(int fill) override {
-        session_.EndPage(ui_.settings.pauseAfterEachPage, formFeed_, fill,
-                         ui_.settings.attributes.help);
+        session_.EndPage(pause_, formFeed_, fill, ui_.settings.attributes.help);
     }
     bool Stopped() const override { return session_.aborted(); }
 
@@ -45,6 +45,7 @@ private:
     ui::Ui& ui_;
     PrinterSession& session_;
     bool formFeed_;
+    bool pause_;
 };
 
 class FileSink : public CodedSink {
@@ -75,17 +76,17 @@ void WriteEmptyLines(CodedSink& sink, int count) {
 }
 
 // Writes one report line with its codes and margin.
-void WriteReportLine(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, int n,
-                     const PrinterDefinition& printer) {
+void WriteReportLine(CodedSink& sink, const ReportBuffer& buffer, int n,
+                     const PrinterDefinition& printer, int leftMargin) {
     const bool bold = buffer.BoldFlag(n) == analysis::kBold;
     if (bold) sink.Write(Bytes(printer, PrinterCode::BoldOn));
     int margin;
     if (buffer.PitchFlag(n) == analysis::kPitchWide) {
         sink.Write(Bytes(printer, PrinterCode::CondensedPrint));
-        margin = WideLineMargin(printer.condensedCpi(), ui.settings.leftMargin);
+        margin = WideLineMargin(printer.condensedCpi(), leftMargin);
     } else {
         sink.Write(Bytes(printer, PrinterCode::NormalPrint));
-        margin = NormalLineMargin(ui.settings.leftMargin);
+        margin = NormalLineMargin(leftMargin);
     }
     sink.Write(std::string(static_cast<std::size_t>(margin), ' ') + buffer.Line(n) + "\r\n");
     if (bold) sink.Write(Bytes(printer, PrinterCode::BoldOff));
@@ -93,11 +94,11 @@ void WriteReportLine(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, in
 
 // The routine both coded outputs share, from the first code to the last.
 void WriteCodedReport(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, int lineCount,
-                      const PrinterDefinition& printer) {
-    const bool eightLpi = ui.settings.use8LinesPerInch;
+                      const PrinterDefinition& printer, const PrintParameters& parameters) {
+    const bool eightLpi = parameters.use8LinesPerInch;
     const int linesPerPage = eightLpi ? 80 : 60;
     const int lineSpacing = eightLpi ? 8 : 6;
-    const int topMargin = ui.settings.topMargin;
+    const int topMargin = parameters.topMargin;
 
     ui.screen.CentreText(printer.name(), 8);
     ui.screen.CentreText("Line Spacing: " + std::to_string(lineSpacing) + " Line Per Inch", 9);
@@ -106,7 +107,7 @@ void WriteCodedReport(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, i
     WriteEmptyLines(sink, topMargin);
 
     for (int n = 1; n <= lineCount && !sink.Stopped(); ++n) {
-        WriteReportLine(ui, sink, buffer, n, printer);
+        WriteReportLine(sink, buffer, n, printer, parameters.leftMargin);
         ShowPercentComplete(ui, n, lineCount);
         if (n % linesPerPage != linesPerPage - 1 || sink.Stopped()) continue;
         sink.EndPage(lineSpacing - topMargin);
@@ -129,23 +130,24 @@ int WideLineMargin(double condensedCpi, int leftMargin) {
 int NormalLineMargin(int leftMargin) { return std::clamp(leftMargin, 0, kMaxMargin); }
 
 void PrintReport(ui::Ui& ui, const ReportBuffer& buffer, int lineCount,
-                 const PrinterDefinition& printer) {
-    PrinterSession session(ui);
+                 const PrinterDefinition& printer, const PrintParameters& parameters) {
+    PrinterSession session(ui, parameters.printerPort, parameters.bypassPrinterCheck);
     if (!session.Open()) return;
-    PrinterSink sink(ui, session, printer.useFormFeed());
-    WriteCodedReport(ui, sink, buffer, lineCount, printer);
+    PrinterSink sink(ui, session, printer.useFormFeed(), parameters.pauseAfterEachPage);
+    WriteCodedReport(ui, sink, buffer, lineCount, printer, parameters);
     session.Close();
 }
 
 void WriteCodedFile(ui::Ui& ui, const ReportBuffer& buffer, int lineCount,
-                    const PrinterDefinition& printer, const std::string& fileName) {
+                    const PrinterDefinition& printer, const PrintParameters& parameters,
+                    const std::string& fileName) {
     ReportFile file;
     if (!file.Create(fileName)) {
         ShowInvalidFileName(ui);
         return;
     }
     FileSink sink(file, printer.useFormFeed());
-    WriteCodedReport(ui, sink, buffer, lineCount, printer);
+    WriteCodedReport(ui, sink, buffer, lineCount, printer, parameters);
     if (!file.Close()) ShowDiskFullWarning(ui);
 }
 

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "analysis/report_buffer.h"
-#include "shell/config/printer_definition.h"
+#include "config/model/print_parameters.h"
+#include "config/model/printer_definition.h"
 #include "ui/ui.h"
 
 namespace quorvane::output {
@@ -22,13 +23,14 @@ int WideLineMargin(double condensedCpi, int leftMargin);
 // Blanks in front of an 80-column line: the left margin, between 0 and 30.
 int NormalLineMargin(int leftMargin);
 
-// Sends the report to the printer port of the settings.
+// Sends the report to the printer port of the print parameters.
 void PrintReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
-                 const config::PrinterDefinition& printer);
+                 const config::PrinterDefinition& printer, const config::PrintParameters& parameters);
 
 // Writes what PrintReport would send, page handling included, to a file.
 void WriteCodedFile(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
-                    const config::PrinterDefinition& printer, const std::string& fileName);
+                    const config::PrinterDefinition& printer,
+                    const config::PrintParameters& parameters, const std::string& fileName);
 
 // Writes each line as stored, ended by CR LF.
 void WriteAsciiFile(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,

@@ -20,21 +20,17 @@ constexpr std::array<std::string_view, 5> kCheckWindowTail = {
 };
 }  // namespace
 
-PrinterSession::PrinterSession(ui::Ui& ui)
-    : ui_(ui), port_(ui.settings.printerPort), bypassCheck_(ui.settings.bypassPrinterCheck) {}
+PrinterSession::PrinterSession(ui::Ui& ui, int port, bool bypassCheck)
+    : ui_(ui), port_(port), bypassCheck_(bypassCheck) {}
 
 PrinterSession::~PrinterSession() {
     if (open_) ui_.machine.closePrinter(port_);
 }
 
 void PrinterSession::ShowCheckWindow(std::string_view problem) {
-    ui_.messageLines[0] = std::string(problem);
-    for (std::size_t i = 0; i < kCheckWindowTail.size(); ++i)
-        ui_.messageLines[i + 1] = std::string(kCheckWindowTail[i]);
-    ui_.messageTitle = " Error ";
-    ui_.messageKeys = ui::KeySet::Range(32, 127).add(ui::key::kEsc);
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
-    if (ui_.lastKey == ui::key::kEsc) {
+    ui::Message window{{std::string(problem)}, " Error ", ui::KeySet::Range(32, 127).add(ui::key::kEsc)};
+    window.lines.insert(window.lines.end(), kCheckWindowTail.begin(), kCheckWindowTail.end());
+    if (ui::ShowMessage(ui_, window, ui_.settings.attributes.error, 1) == ui::key::kEsc) {
         aborted_ = true;
         ui_.lastKey = 0;  // no screen may act on the Esc
     }
@@ -102,10 +98,9 @@ void PrinterSession::EndPage(bool pause, bool formFeed, int fill, std::uint8_t a
     else
         for (int i = 0; i < fill && !aborted_; ++i) WriteLine("");
     if (!pause || aborted_) return;
-    ui_.messageLines[0] = "Insert New Piece of Paper and";
-    ui_.messageLines[1] = "   press any key when ready.";
-    ui_.messageTitle = "PRINTER PAUSE";
-    ui::ShowMessage(ui_, attr, 1);
+    const ui::Message pauseWindow{
+        {"Insert New Piece of Paper and", "   press any key when ready."}, "PRINTER PAUSE"};
+    ui::ShowMessage(ui_, pauseWindow, attr, 1);
     ui_.screen.SetCursorShape(platform::CursorShape::Hidden);
 }
 
@@ -115,10 +110,8 @@ void PrinterSession::Close() {
     if (ui_.machine.closePrinter(port_) || aborted_) return;
     // The job did not reach the printer (a print command reported an error):
     // say so rather than let the output pass as printed.
-    ui_.messageLines[0] = std::string(kPrinterNotOnLine);
-    ui_.messageLines[1] = std::string(kCheckWindowTail[0]);
-    ui_.messageTitle = " Error ";
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+    const ui::Message failure{{std::string(kPrinterNotOnLine), std::string(kCheckWindowTail[0])}};
+    ui::ShowMessage(ui_, failure, ui_.settings.attributes.error, 1);
 }
 
 }  // namespace quorvane::output

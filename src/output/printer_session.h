@@ -26,7 +26,8 @@ inline constexpr int kBypassRetryDelayMs = 250;
 
 class PrinterSession {
 public:
-    explicit PrinterSession(ui::Ui& ui);
+    // `port` is 1..3; with bypassCheck the status is not asked before opening.
+    PrinterSession(ui::Ui& ui, int port, bool bypassCheck);
     ~PrinterSession();
     PrinterSession(const PrinterSession&) = delete;
     PrinterSession& operator=(const PrinterSession&) = delete;

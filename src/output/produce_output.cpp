@@ -1,6 +1,6 @@
+#include "output/output_messages.h"
 #include "output/print_settings_screen.h"
 #include "output/print_settings_texts.h"
-#include "output/output_messages.h"
 #include "output/printed_output.h"
 #include "output/report_viewer.h"
 #include "output/screen_report_progress.h"
@@ -10,11 +10,11 @@ namespace quorvane::output {
 
 namespace {
 
-analysis::ReportSettings SettingsFrom(const ui::LiveSettings& live) {
+analysis::ReportSettings SettingsFrom(const config::PrintParameters& parameters) {
     analysis::ReportSettings settings;
-    settings.use8LinesPerInch = live.use8LinesPerInch;
-    settings.useIbmGraphics = live.useIbmGraphics;
-    settings.headerLines = live.headerLines;
+    settings.use8LinesPerInch = parameters.use8LinesPerInch;
+    settings.useIbmGraphics = parameters.useIbmGraphics;
+    settings.headerLines = parameters.headerLines;
     return settings;
 }
 
@@ -23,15 +23,16 @@ void OutputByDestination(OutputContext& context) {
     const analysis::ReportBuffer& buffer = context.workspace.buffer;
     const int lineCount = buffer.currentLine;
     const config::PrinterDefinition& printer = context.configuration.activePrinter;
+    const config::PrintParameters& parameters = context.configuration.printing;
     const std::int16_t destination = context.illustration.PrintDestination();
     if (destination == kToScreen) {
         ui::DrawMainFrame(ui, "Report Viewing");
-        ViewReport(ui, buffer, lineCount, printer);
+        ViewReport(ui, buffer, lineCount, printer, parameters);
         return;
     }
     if (destination == kToPrinter) {
         ui::DrawMainFrame(ui, "Report Printing");
-        PrintReport(ui, buffer, lineCount, printer);
+        PrintReport(ui, buffer, lineCount, printer, parameters);
         return;
     }
     if (destination != kToAsciiFile && destination != kToCodedFile) return;
@@ -43,7 +44,7 @@ void OutputByDestination(OutputContext& context) {
     if (destination == kToAsciiFile)
         WriteAsciiFile(ui, buffer, lineCount, context.fileNameToSave);
     else
-        WriteCodedFile(ui, buffer, lineCount, printer, context.fileNameToSave);
+        WriteCodedFile(ui, buffer, lineCount, printer, parameters, context.fileNameToSave);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void ProduceOutput(OutputContext& context) {
     ui.screen.SetCursorShape(platform::CursorShape::Hidden);
     if (context.reportOutdated) {
         ScreenReportProgress progress(ui);
-        analysis::GenerateReport(context.workspace, context.illustration, SettingsFrom(ui.settings),
+        analysis::GenerateReport(context.workspace, context.illustration, SettingsFrom(context.configuration.printing),
                                  context.reportOutdated, progress);
     }
     if (!context.workspace.buffer.CapacityExceeded()) OutputByDestination(context);

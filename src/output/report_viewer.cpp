@@ -4,6 +4,7 @@
 
 #include "output/printed_output.h"
 #include "ui/keyboard.h"
+#include "ui/scoped_state.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -77,13 +78,12 @@ std::string ViewerPositionLine(const ViewerWindow& w) {
 }
 
 void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
-                const config::PrinterDefinition& printer) {
+                const config::PrinterDefinition& printer, const config::PrintParameters& parameters) {
     namespace k = ui::key;
     ShowViewerHelp(ui, "illustration");
     const ui::KeySet keys{k::kF2, k::kHome, k::kEnd, k::kPgUp, k::kPgDn, k::kUp,
                           k::kDown, k::kLeft, k::kRight, k::kEsc};
-    const ui::KeySet savedEdit = ui.editKeys;
-    const ui::KeySet savedExit = ui.exitKeys;
+    const ui::ScopedKeySets keepKeySets(ui);
     ui.editKeys = ui::KeySet{};
     ui.exitKeys = ui::KeySet{};
     ViewerWindow window;
@@ -94,7 +94,7 @@ void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
         if (key == k::kEsc) break;
         if (key == k::kF2) {
             ui::DrawMainFrame(ui, "Proposal Printing");
-            PrintReport(ui, buffer, lineCount, printer);
+            PrintReport(ui, buffer, lineCount, printer, parameters);
             ui::DrawMainFrame(ui, "Proposal Viewing");
             ShowViewerHelp(ui, "proposal");
             ui.screen.SetCursorShape(platform::CursorShape::Hidden);
@@ -102,8 +102,6 @@ void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
         }
         window = MoveViewerWindow(window, key, lineCount, buffer.reportWidth);
     }
-    ui.editKeys = savedEdit;
-    ui.exitKeys = savedExit;
     ui.screen.CentreText(std::string(24 * kHorizontal.size(), '\xC4'), kPositionRow);
     ui.lastKey = 0;
 }

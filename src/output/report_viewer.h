@@ -5,7 +5,8 @@
 #include <string>
 
 #include "analysis/report_buffer.h"
-#include "shell/config/printer_definition.h"
+#include "config/model/print_parameters.h"
+#include "config/model/printer_definition.h"
 #include "ui/ui.h"
 
 namespace quorvane::output {
@@ -30,6 +31,6 @@ std::string ViewerPositionLine(const ViewerWindow& window);
 // Runs the viewer until Esc. Precondition: the main frame is drawn and
 // lineCount is at least 20 (a report is whole pages).
 void ViewReport(ui::Ui& ui, const analysis::ReportBuffer& buffer, int lineCount,
-                const config::PrinterDefinition& printer);
+                const config::PrinterDefinition& printer, const config::PrintParameters& parameters);
 
 }  // namespace quorvane::output

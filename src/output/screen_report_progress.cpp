@@ -12,21 +12,20 @@ constexpr int kProgressRow = 12;
 void ScreenReportProgress::formattingStarted() {
     ui_.screen.ClearBottomRow();
     ui::DrawMainFrame(ui_, "");
-    ui_.screen.CentreText(analysis::kFormattingText, kProgressRow);
+    ui_.screen.CentreText(kFormattingText, kProgressRow);
     ui_.Present();
 }
 
 void ScreenReportProgress::idleStep() { ui::IdleStep(ui_); }
 
 void ScreenReportProgress::centringStarted() {
-    ui_.screen.CentreText(analysis::kCentringText, kProgressRow);
+    ui_.screen.CentreText(kCentringText, kProgressRow);
     ui_.Present();
 }
 
 void ScreenReportProgress::capacityExceeded() {
-    for (std::size_t i = 0; i < analysis::kCapacityWarningLines.size(); ++i)
-        ui_.messageLines[i] = std::string(analysis::kCapacityWarningLines[i]);
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 6);
+    const ui::Message warning{{kCapacityWarningLines.begin(), kCapacityWarningLines.end()}};
+    ui::ShowMessage(ui_, warning, ui_.settings.attributes.error, 6);
 }
 
 }  // namespace quorvane::output

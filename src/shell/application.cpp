@@ -1,10 +1,10 @@
 #include "shell/application.h"
 
 #include "illustration/debt_entry_screen.h"
+#include "numbers/numbers.h"
 #include "output/print_settings_screen.h"
 #include "shell/logo_screen.h"
 #include "ui/date_entry.h"
-#include "ui/numbers.h"
 #include "ui/windows.h"
 
 namespace quorvane::shell {
@@ -51,10 +51,9 @@ bool Application::EnoughMemory() {
     const std::size_t largest = machine_.largestFreeBlock();
     if (largest > kRequiredMemory) return true;
     const double shortBy = static_cast<double>(kRequiredMemory - largest);
-    ui_.messageTitle = " Error ";
-    ui_.messageLines[0] = "Not enough memory to run The Quorvane";
-    ui_.messageLines[1] = "You are " + ui::FormatNumber(shortBy, 1, 0) + " bytes short.";
-    ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+    const ui::Message message{{"Not enough memory to run The Quorvane",
+                               "You are " + numbers::FormatNumber(shortBy, 1, 0) + " bytes short."}};
+    ui::ShowMessage(ui_, message, ui_.settings.attributes.error, 1);
     return false;
 }
 

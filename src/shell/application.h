@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/report_generation.h"
+#include "config/configuration_file.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
-#include "shell/config/configuration.h"
 #include "ui/ui.h"
 
 namespace quorvane::shell {

@@ -23,12 +23,12 @@ int TwoDigits(char tens, char units) { return 10 * DigitValue(tens) + DigitValue
 
 // Digit positions of the text, 1-based.
 struct DateDigits {
-    std::string& d;
-    char& m1() { return d[0]; }
-    char& m2() { return d[1]; }
-    char& d1() { return d[3]; }
-    char& d2() { return d[4]; }
-    char& y1() { return d[6]; }
+    std::string& text;
+    char& monthTens() { return text[0]; }
+    char& monthUnits() { return text[1]; }
+    char& dayTens() { return text[3]; }
+    char& dayUnits() { return text[4]; }
+    char& yearFirst() { return text[6]; }
 };
 
 struct MonthName {
@@ -78,44 +78,44 @@ int NextPosition(int p) { return p == 2 ? 4 : p == 5 ? 7 : p + 1; }
 // A typed day digit that cannot start a two-digit day completes the day
 // and sends the cursor to the year.
 int OneDigitDay(DateDigits& t, char k) {
-    t.d1() = '0';
-    t.d2() = k;
+    t.dayTens() = '0';
+    t.dayUnits() = k;
     return 7;
 }
 
 int TypeMonthTens(DateDigits& t, char k) {
     if (k == '0' || k == '1') {
-        t.m1() = k;
+        t.monthTens() = k;
         return 2;
     }
-    t.m1() = '0';
-    t.m2() = k;
+    t.monthTens() = '0';
+    t.monthUnits() = k;
     return 4;
 }
 
 int TypeMonthUnits(DateDigits& t, char k) {
     if (IsSeparator(k)) {  // the month typed so far was one digit
-        t.m2() = t.m1();
-        t.m1() = '0';
-    } else if (t.m1() == '1' && k >= '3') {  // month 1, and k starts the day
-        t.m1() = '0';
-        t.m2() = '1';
+        t.monthUnits() = t.monthTens();
+        t.monthTens() = '0';
+    } else if (t.monthTens() == '1' && k >= '3') {  // month 1, and k starts the day
+        t.monthTens() = '0';
+        t.monthUnits() = '1';
         if (k != '3') return OneDigitDay(t, k);
-        t.d1() = '3';
+        t.dayTens() = '3';
         return 5;
     } else {
-        t.m2() = k;
+        t.monthUnits() = k;
     }
     return 4;
 }
 
 int TypeDayTens(DateDigits& t, char k) {
-    const std::string_view month(t.d.data(), 2);
+    const std::string_view month(t.text.data(), 2);
     const bool known = FindMonth(kThirtyDayMonths, month) || FindMonth(kThirtyOneDayMonths, month);
     const char highestTens = month == "02" ? '2' : known ? '3' : 0;
     if (highestTens == 0 || IsSeparator(k)) return 4;
     if (k > highestTens) return OneDigitDay(t, k);
-    t.d1() = k;
+    t.dayTens() = k;
     return 5;
 }
 
@@ -123,21 +123,21 @@ int TypeDayTens(DateDigits& t, char k) {
 int TypeDayUnits(Ui& ui, DateDigits& t, char k) {
     int p = 7;
     if (IsSeparator(k)) {  // the day typed so far was one digit
-        t.d2() = t.d1();
-        t.d1() = '0';
+        t.dayUnits() = t.dayTens();
+        t.dayTens() = '0';
     }
-    if (t.d1() == '0' && k == '0') {  // day 00 is refused
+    if (t.dayTens() == '0' && k == '0') {  // day 00 is refused
         AlertBeep(ui);
         p = 5;
     }
-    if (t.d1() == '0' && k >= '1' && k <= '9') t.d2() = k;
-    if (t.d1() == '1' || t.d1() == '2') t.d2() = k;
-    if (t.d1() == '3' && (k == '0' || k == '1')) t.d2() = k;
-    const bool thirtyDays = HasThirtyDays(t.d);
-    if (t.d1() == '3' && ((thirtyDays && k >= '1' && k <= '9') || (k >= '2' && k <= '9'))) {
-        t.d1() = '0';  // day 3, and k starts the year
-        t.d2() = '3';
-        t.y1() = k;
+    if (t.dayTens() == '0' && k >= '1' && k <= '9') t.dayUnits() = k;
+    if (t.dayTens() == '1' || t.dayTens() == '2') t.dayUnits() = k;
+    if (t.dayTens() == '3' && (k == '0' || k == '1')) t.dayUnits() = k;
+    const bool thirtyDays = HasThirtyDays(t.text);
+    if (t.dayTens() == '3' && ((thirtyDays && k >= '1' && k <= '9') || (k >= '2' && k <= '9'))) {
+        t.dayTens() = '0';  // day 3, and k starts the year
+        t.dayUnits() = '3';
+        t.yearFirst() = k;
         p = 8;
     }
     return p;
@@ -145,7 +145,7 @@ int TypeDayUnits(Ui& ui, DateDigits& t, char k) {
 
 int TypeYearTens(DateDigits& t, char k) {
     if (IsSeparator(k)) return 7;
-    t.y1() = k;
+    t.yearFirst() = k;
     return 8;
 }
 

@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "numbers/numbers.h"
 #include "ui/editor.h"
-#include "ui/numbers.h"
 
 namespace quorvane::ui {
+
+using numbers::FormatNumber;
+using numbers::Power;
+using numbers::TrimRight;
 
 namespace {
 

@@ -18,9 +18,7 @@ void CloseFieldHelp(Ui& ui) {
 }
 
 void ShowErrorLine(Ui& ui, std::string_view line, int style) {
-    ui.messageLines[0] = std::string(line);
-    ui.messageTitle = " Error ";
-    ShowMessage(ui, ui.settings.attributes.error, style);
+    ShowMessage(ui, Message{{std::string(line)}}, ui.settings.attributes.error, style);
 }
 
 }  // namespace quorvane::ui

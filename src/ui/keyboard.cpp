@@ -79,7 +79,7 @@ void DrawStatusBox(Ui& ui, const StatusBox& box, bool on) {
 }
 
 void Play(Ui& ui, const std::vector<Tone>& tones, bool always) {
-    if (!always && !ui.soundOn) return;
+    if (!always && !ui.settings.soundOn) return;
     ui.machine.playTones(tones, always);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The full-screen menu: entries centred in the main frame, a highlight bar
 // moved with Up and Down, chosen with Enter or the entry's number or letter.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,17 @@ KeyCode ReadMenuKey(Ui& ui) {
 
 class FullScreenMenu {
 public:
-    FullScreenMenu(Ui& ui, int n) : ui_(ui), n_(n) {
-        for (int i = 1; i <= n; ++i) entries_.push_back(PrefixedMenuItem(ui, i, n));
+    FullScreenMenu(Ui& ui, const MenuEntries& entries, int n) : ui_(ui), n_(n) {
+        for (int i = 1; i <= n; ++i) entries_.push_back(PrefixedMenuItem(entries, i, n));
         for (const std::string& e : entries_) width_ = std::max(width_, static_cast<int>(e.size()));
         left_ = (kColumns - width_) / 2;
         top_ = (kRows - n) / 2;
     }
 
-    void Draw(bool drawFrame) {
-        if (drawFrame) {
-            DrawMainFrame(ui_, ui_.screenHeading);
+    // Without a heading the menu is drawn over the screen as it is.
+    void Draw(std::optional<std::string_view> heading) {
+        if (heading) {
+            DrawMainFrame(ui_, *heading);
         } else {
             for (int i = 1; i <= n_; ++i)
                 ui_.screen.PaintAttr(left_ + 1, top_ + i, ui_.settings.attributes.screen, width_ + 3);
@@ -100,20 +102,27 @@ private:
     int bar_ = 1;
 };
 
-}  // namespace
-
-int ShowMenu(Ui& ui, int initial, bool drawFrame) {
+int RunMenu(Ui& ui, std::optional<std::string_view> heading, const MenuEntries& entries, int initial) {
     ui.screen.SetCursorShape(CursorShape::Hidden);
-    const int n = CountMenuItems(ui);
+    const int n = CountMenuItems(entries);
     int result = kNoChoice;
     if (n > 0) {  // an empty menu offers nothing to choose
-        FullScreenMenu menu(ui, n);
-        menu.Draw(drawFrame);
+        FullScreenMenu menu(ui, entries, n);
+        menu.Draw(heading);
         result = menu.Run(initial);
     }
-    ClearMenuItems(ui);
     ui.screen.SetCursorShape(CursorShape::Underline);
     return result;
+}
+
+}  // namespace
+
+int ShowMenu(Ui& ui, std::string_view heading, const MenuEntries& entries, int initial) {
+    return RunMenu(ui, heading, entries, initial);
+}
+
+int ShowMenuOverScreen(Ui& ui, const MenuEntries& entries, int initial) {
+    return RunMenu(ui, std::nullopt, entries, initial);
 }
 
 }  // namespace quorvane::ui

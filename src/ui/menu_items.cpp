@@ -1,24 +1,23 @@
 #include "ui/menu_items.h"
 
+#include <algorithm>
+
 namespace quorvane::ui {
 
 namespace {
 constexpr int kPromptRow = 24;
 }  // namespace
 
-int CountMenuItems(const Ui& ui) {
+int CountMenuItems(const MenuEntries& entries) {
+    const int limit = std::min(kMaxMenuEntries, static_cast<int>(entries.size()));
     int n = 0;
-    while (n < kMaxMenuEntries && !ui.menuItems[static_cast<std::size_t>(n)].empty()) ++n;
+    while (n < limit && !entries[static_cast<std::size_t>(n)].empty()) ++n;
     return n;
 }
 
-std::string PrefixedMenuItem(const Ui& ui, int i, int n) {
+std::string PrefixedMenuItem(const MenuEntries& entries, int i, int n) {
     const char mark = static_cast<char>(n <= 9 ? '0' + i : 'A' + i - 1);
-    return std::string(1, mark) + ". " + ui.menuItems[static_cast<std::size_t>(i - 1)];
-}
-
-void ClearMenuItems(Ui& ui) {
-    for (auto& item : ui.menuItems) item.clear();
+    return std::string(1, mark) + ". " + entries[static_cast<std::size_t>(i - 1)];
 }
 
 void ShowPromptLine(Ui& ui, std::string_view prompt) {

@@ -1,24 +1,21 @@
 // What the full-screen menu and the pick list share: counting and prefixing
-// the entries of ui.menuItems, and the prompt on row 24.
+// the entries, and the prompt on row 24.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "ui/ui.h"
+#include "ui/menu.h"
 
 namespace quorvane::ui {
 
 inline constexpr int kMaxMenuEntries = 20;
 
 // Number of leading non-empty entries, at most 20.
-int CountMenuItems(const Ui& ui);
+int CountMenuItems(const MenuEntries& entries);
 
 // Entry i (1-based) of n with its prefix: "1. " when n <= 9, "A. " otherwise.
-std::string PrefixedMenuItem(const Ui& ui, int i, int n);
-
-// Empties all 21 entries.
-void ClearMenuItems(Ui& ui);
+std::string PrefixedMenuItem(const MenuEntries& entries, int i, int n);
 
 // Clears row 24 and centres `prompt` on it.
 void ShowPromptLine(Ui& ui, std::string_view prompt);

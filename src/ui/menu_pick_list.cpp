@@ -83,28 +83,28 @@ int RunPickList(Ui& ui, int n) {
 
 }  // namespace
 
-int ShowPickList(Ui& ui, int left, int top, int width, std::string_view title, bool hideCursor,
-                 int cursorColumn, int cursorRow) {
+int ShowPickList(Ui& ui, const PickList& list) {
     ui.fieldChanged = false;
-    if (hideCursor) ui.screen.SetCursorShape(CursorShape::Hidden);
-    ui.screen.MoveCursor(cursorColumn, cursorRow);
+    if (list.hideCursor) ui.screen.SetCursorShape(CursorShape::Hidden);
+    ui.screen.MoveCursor(list.fieldColumn, list.fieldRow);
     OpenFieldHelp(ui);
 
-    const int n = CountMenuItems(ui);
-    const Rect r = PickListRect(left, top, width, n);
+    const int n = CountMenuItems(list.entries);
+    const Rect r = PickListRect(list.left, list.top, list.width, n);
     RegionBuffer saved;
     RegionBuffer work;
     ui.screen.SaveRegion(saved, r);
-    ui.screen.DrawShadowWindow(work, r, ui.settings.attributes.menuNormal, title, kPickListFrameStyle);
-    for (int j = 1; j <= n; ++j) ui.screen.WriteText(PrefixedMenuItem(ui, j, n), left + 2, top + 1 + j);
+    ui.screen.DrawShadowWindow(work, r, ui.settings.attributes.menuNormal, list.title,
+                               kPickListFrameStyle);
+    for (int j = 1; j <= n; ++j)
+        ui.screen.WriteText(PrefixedMenuItem(list.entries, j, n), list.left + 2, list.top + 1 + j);
     ShowPromptLine(ui, n <= 9 ? "Press Number to Select Choice" : "Press Letter to Select Choice");
 
     const int result = RunPickList(ui, n);
 
     ui.screen.RestoreRegion(saved, r);
-    ClearMenuItems(ui);
     CloseFieldHelp(ui);
-    if (hideCursor) ui.screen.SetCursorShape(CursorShape::Underline);
+    if (list.hideCursor) ui.screen.SetCursorShape(CursorShape::Underline);
     return result;
 }
 

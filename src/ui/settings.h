@@ -1,11 +1,9 @@
-// The live settings every screen reads: the colour attributes, the printer
-// parameters, the report header lines and the miscellaneous switches. The
-// configuration file is loaded into them at start-up and saved from them.
+// The settings the toolkit draws and edits with: the colour attributes, the
+// sound switch and the erase-on-first-key switches. The toolkit owns them;
+// the configuration file is read into them at start-up and saved from them.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 namespace quorvane::ui {
 
@@ -23,21 +21,15 @@ struct AttributeSet {
     bool operator==(const AttributeSet&) const = default;
 };
 
-struct LiveSettings {
+struct ToolkitSettings {
     AttributeSet attributes;
-    bool use8LinesPerInch = false;
-    std::int16_t topMargin = 0;
-    std::int16_t leftMargin = 0;
-    bool pauseAfterEachPage = false;
-    bool useIbmGraphics = false;
-    std::array<std::string, 3> headerLines;
-    bool turnSoundOff = false;
-    bool bypassLogo = false;
+    // The program's sound effects; the invalid-key buzz and the alert sound
+    // regardless.
+    bool soundOn = true;
+    // A field's first typed character erases its old value.
     bool eraseNumericFields = false;
     bool eraseAlphaFields = false;
-    std::int16_t printerPort = 1;
-    bool bypassPrinterCheck = false;
-    bool operator==(const LiveSettings&) const = default;
+    bool operator==(const ToolkitSettings&) const = default;
 };
 
 }  // namespace quorvane::ui

@@ -10,10 +10,6 @@ void Ui::Present() {
 }
 
 void InitToolkit(Ui& ui) {
-    for (auto& line : ui.messageLines) line.clear();
-    ui.messageTitle = " Error ";
-    ui.messageKeys = KeySet{};
-    ui.screenHeading.clear();
     ui.helpMode = false;
     for (auto& label : ui.fkeyLabels) label.clear();
     ui.fkeyLabels[0] = "HELP";

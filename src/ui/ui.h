@@ -1,6 +1,8 @@
 // The toolkit's shared state: the screen, the key sets and LastKey, the
-// message and help window state, and the live settings. One Ui lives in the
-// application object; every toolkit operation takes it by reference.
+// help window state, the function-key labels and the toolkit's settings.
+// One Ui lives in the application object; every toolkit operation takes it
+// by reference. What one window shows (message lines, menu entries, titles)
+// is passed to the call that opens it.
 #pragma once
 
 #include <array>
@@ -14,14 +16,12 @@
 
 namespace quorvane::ui {
 
-inline constexpr int kMessageLineCount = 21;
-
 struct Ui {
     explicit Ui(platform::Platform& machine);
 
     platform::Platform& machine;
     Screen screen;
-    LiveSettings settings;
+    ToolkitSettings settings;
 
     // Keyboard
     KeyCode lastKey = 0;
@@ -30,7 +30,6 @@ struct Ui {
     KeySet inactiveFKeys = DefaultInactiveFKeys();
     KeySet alphaChars = DefaultAlphaChars();
     bool insertMode = false;
-    bool soundOn = true;
     std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
     bool shownHelpMode = false;
 
@@ -38,15 +37,7 @@ struct Ui {
     bool fieldChanged = false;
     int currentField = 1;
 
-    // Menus and pick lists: the entries of the next menu, [0] is entry 1.
-    // The list ends at the first empty entry; both menus empty it on return.
-    std::array<std::string, 21> menuItems;
-
-    // Message, status and help windows
-    std::array<std::string, kMessageLineCount> messageLines;  // [0] is line 1
-    std::string messageTitle = " Error ";
-    KeySet messageKeys;
-    std::string screenHeading;
+    // Status and help windows
     std::array<std::string, 10> fkeyLabels;  // [0] is F1
     bool helpMode = false;
     std::map<int, int> helpTopicTable;  // field number -> help topic
@@ -58,7 +49,7 @@ struct Ui {
     void Present();
 };
 
-// Toolkit initialisation: key sets, message lines, title, function-key labels.
+// Toolkit initialisation: key sets, help mode, function-key labels.
 void InitToolkit(Ui& ui);
 
 }  // namespace quorvane::ui

@@ -13,8 +13,8 @@ constexpr int kHeadingRow = 2;
 constexpr int kPromptRow = 24;
 constexpr int kFKeyRow = 25;
 
-template <typename Lines>
-void CountLines(const Lines& lines, int& count, int& longest) {
+// The lines shown are as many as the non-empty ones, taken from the first.
+void CountLines(const std::vector<std::string>& lines, int& count, int& longest) {
     count = 0;
     for (const auto& line : lines)
         if (!line.empty()) ++count;
@@ -64,32 +64,32 @@ void ClearFKeyLabels(Ui& ui) {
     for (std::size_t n = 1; n < ui.fkeyLabels.size(); ++n) ui.fkeyLabels[n].clear();
 }
 
-Rect MessageRect(const Ui& ui) {
+Rect MessageRect(const Ui& ui, const std::vector<std::string>& lines) {
     int count = 0, longest = 0;
-    CountLines(ui.messageLines, count, longest);
+    CountLines(lines, count, longest);
     const int left = (74 - longest) / 2 + 1;
     const int top = ui.screen.CursorRow() <= 12 ? 13 : 4;
     return Rect{top, top + count + 2, left, left + longest + 5};
 }
 
-void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
+KeyCode ShowMessage(Ui& ui, const Message& message, std::uint8_t attr, int style) {
     ui.screen.SetCursorShape(CursorShape::Hidden);
     int count = 0, longest = 0;
-    CountLines(ui.messageLines, count, longest);
-    const Rect r = MessageRect(ui);
+    CountLines(message.lines, count, longest);
+    const Rect r = MessageRect(ui, message.lines);
     RegionBuffer saved;
     RegionBuffer work;
     ui.screen.SaveRegion(saved, r);
-    ui.screen.DrawShadowWindow(work, r, attr, ui.messageTitle, style);
+    ui.screen.DrawShadowWindow(work, r, attr, message.title, style);
     for (int i = 1; i <= count; ++i)
-        ui.screen.WriteText(ui.messageLines[static_cast<std::size_t>(i - 1)], r.left + 2, r.top + i);
+        ui.screen.WriteText(message.lines[static_cast<std::size_t>(i - 1)], r.left + 2, r.top + i);
 
-    if (ui.messageTitle == " Error " || ui.messageTitle == " Warning ")
+    if (message.title == " Error " || message.title == " Warning ")
         ErrorSweep(ui);
     else
         AlertBeep(ui);
 
-    if (ui.messageKeys.empty()) {
+    if (message.keys.empty()) {
         WaitForKey(ui);
         ui.lastKey = 0;
     } else {
@@ -100,24 +100,17 @@ void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
             WaitForKey(ui);
             const platform::KeyEvent k = ui.machine.readKey();
             ui.lastKey = KeyUpCase(k.ch);
-        } while (!ui.messageKeys.contains(ui.lastKey));
+        } while (!message.keys.contains(ui.lastKey));
     }
     FlushTypeahead(ui);
     ui.screen.RestoreRegion(saved, r);
-    ui.messageTitle = " Error ";
-    ui.messageKeys = KeySet{};
-    for (std::size_t i = 0; i < 10; ++i) ui.messageLines[i].clear();
     ui.screen.SetCursorShape(CursorShape::Underline);
+    return ui.lastKey;
 }
 
 bool AskYesNo(Ui& ui, std::string_view question) {
-    ui.messageTitle = "";
-    ui.messageLines[0] = " ";
-    ui.messageLines[1] = std::string(question);
-    ui.messageLines[2] = " ";
-    ui.messageKeys = KeySet{'Y', 'N', 'y', 'n'};
-    ShowMessage(ui, ui.settings.attributes.edit, 2);
-    return ui.lastKey == 'Y';
+    const Message message{{" ", std::string(question), " "}, "", KeySet{'Y', 'N', 'y', 'n'}};
+    return ShowMessage(ui, message, ui.settings.attributes.edit, 2) == 'Y';
 }
 
 void WaitYesNo(Ui& ui) {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "analysis/payoff_engine.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 namespace {
 
 using illustration::DebtEntry;
 using illustration::Illustration;
-using ui::FormatNumber;
+using numbers::FormatNumber;
 
 Illustration NewCase() {
     Illustration illustration;
@@ -61,7 +61,7 @@ std::string LogoLine(const PayoffPlan& plan, int m) {
             line += FormatNumber(plan.Payment(p, m), 10, 2) + FormatNumber(plan.Balance(p, m), 9, 2);
         }
     }
-    return ui::TrimRight(line);
+    return numbers::TrimRight(line);
 }
 
 // The logo table with its two blank year separators left out.

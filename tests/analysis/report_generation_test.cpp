@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/numbers.h"
 #include "report_fixtures.h"
-#include "ui/numbers.h"
 
 namespace quorvane::analysis {
 namespace {
@@ -59,7 +59,7 @@ TEST(GenerateReport, AReportOfExactly1260LinesFits) {
     EXPECT_FALSE(workspace->buffer.CapacityExceeded());
     EXPECT_EQ(workspace->buffer.pageCount, 21);
     EXPECT_EQ(workspace->buffer.currentLine, kReportCapacity);
-    EXPECT_EQ(ui::Trim(workspace->buffer.Line(1259)), "Page 21 of 21      The Quorvane v1.21r");
+    EXPECT_EQ(numbers::Trim(workspace->buffer.Line(1259)), "Page 21 of 21      The Quorvane v1.21r");
 }
 
 TEST(GenerateReport, ALargerReportIsAbandonedWithOneWarning) {
@@ -190,7 +190,7 @@ TEST(GenerateReport, ArbitraryIllustrationsGiveWholePagesOrTheCapacityFailure) {
         ASSERT_GT(buffer.pageCount, 0);
         ASSERT_EQ(buffer.currentLine, buffer.pageCount * buffer.linesPerPage);
         for (int page = 1; page <= buffer.pageCount; ++page) {
-            ASSERT_EQ(ui::Trim(buffer.Line(page * buffer.linesPerPage - 1)), PageFooter(page, buffer.pageCount));
+            ASSERT_EQ(numbers::Trim(buffer.Line(page * buffer.linesPerPage - 1)), PageFooter(page, buffer.pageCount));
         }
     }
 }

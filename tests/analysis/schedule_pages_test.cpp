@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/strip_layout.h"
+#include "numbers/numbers.h"
 #include "report_fixtures.h"
-#include "ui/numbers.h"
 
 namespace quorvane::analysis {
 namespace {
@@ -48,7 +48,7 @@ TEST(StripLayout, SplitsDebtsIntoStripsOfFiveOrSix) {
 // The report's lines without the centring spaces.
 std::vector<std::string> TrimmedLines(const ReportBuffer& buffer) {
     std::vector<std::string> lines;
-    for (int n = 1; n <= buffer.currentLine; ++n) lines.push_back(ui::Trim(buffer.Line(n)));
+    for (int n = 1; n <= buffer.currentLine; ++n) lines.push_back(numbers::Trim(buffer.Line(n)));
     return lines;
 }
 
@@ -121,10 +121,10 @@ TEST(PayoffSchedule, SixDebtsWithoutDatesOnAllPagesPutTheSixthAloneOnStripTwo) {
         EXPECT_EQ(buffer.pageCount, 2);
         // No header block: debt information on lines 1..8, column headings
         // on 9..11, the first payment on 12 of each strip.
-        const std::string stripTwoPayment = ui::Trim(buffer.Line(60 + 12));
+        const std::string stripTwoPayment = numbers::Trim(buffer.Line(60 + 12));
         const std::string expected = datesOnAllPages ? "10/23/92     300.00     50.00   450.00" : "50.00   450.00";
         EXPECT_EQ(stripTwoPayment, expected);
-        EXPECT_EQ(ui::Trim(buffer.Line(60 + 9)), datesOnAllPages ? "Payment    Total         Debt 6" : "Debt 6");
+        EXPECT_EQ(numbers::Trim(buffer.Line(60 + 9)), datesOnAllPages ? "Payment    Total         Debt 6" : "Debt 6");
     }
 }
 
@@ -142,15 +142,15 @@ TEST(PayoffSchedule, PageBreaksRepeatHeadersOnEveryStrip) {
     for (int page = 1; page <= buffer.pageCount; ++page) {
         SCOPED_TRACE(page);
         const int top = (page - 1) * 60;
-        EXPECT_EQ(ui::Trim(buffer.Line(top + 1)), "Title");
+        EXPECT_EQ(numbers::Trim(buffer.Line(top + 1)), "Title");
         EXPECT_EQ(buffer.BoldFlag(top + 1), page % 3 == 1 ? kBold : kPlain);  // bold on strip 1 only
         EXPECT_EQ(buffer.PitchFlag(top + 1), kPitchNormal);
-        EXPECT_EQ(ui::Trim(buffer.Line(top + 59)), PageFooter(page, buffer.pageCount));
+        EXPECT_EQ(numbers::Trim(buffer.Line(top + 59)), PageFooter(page, buffer.pageCount));
         EXPECT_EQ(buffer.Line(top + 60), "");
     }
     // Column headings of the second page set, strip 3: below the header
     // (title, empty line, blank line) and the empty line above the headings.
-    EXPECT_EQ(ui::Trim(buffer.Line(5 * 60 + 5)), "Payment    Total         Debt 11            Debt 12");
+    EXPECT_EQ(numbers::Trim(buffer.Line(5 * 60 + 5)), "Payment    Total         Debt 11            Debt 12");
 }
 
 TEST(ConsolidatedSchedule, YearlyTotalsAndFinalSmallerPayment) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/numbers.h"
 #include "report_fixtures.h"
-#include "ui/numbers.h"
 
 namespace quorvane::analysis {
 namespace {
@@ -24,7 +24,7 @@ illustration::Illustration TwoInterestFreeDebts() {
 
 std::vector<std::string> TrimmedLines(const ReportBuffer& buffer) {
     std::vector<std::string> lines;
-    for (int n = 1; n <= buffer.currentLine; ++n) lines.push_back(ui::TrimRight(buffer.Line(n)));
+    for (int n = 1; n <= buffer.currentLine; ++n) lines.push_back(numbers::TrimRight(buffer.Line(n)));
     return lines;
 }
 
@@ -122,12 +122,12 @@ TEST(ConsolidationSummary, SummaryOnlyIsOnePageWithBoldTotals) {
     EXPECT_EQ(buffer.pageCount, 1);
     EXPECT_EQ(buffer.currentLine, 60);
     // No header block: heading on lines 1..5, debts on 6 and 7.
-    EXPECT_EQ(ui::Trim(buffer.Line(6)), "Card               1,000.00    100.00   0.0000%  1,000.00      0.00      10");
+    EXPECT_EQ(numbers::Trim(buffer.Line(6)), "Card               1,000.00    100.00   0.0000%  1,000.00      0.00      10");
     EXPECT_EQ(buffer.BoldFlag(5), kBold);
     EXPECT_EQ(buffer.BoldFlag(6), kPlain);
-    EXPECT_EQ(ui::Trim(buffer.Line(9)), "TOTAL              1,500.00    200.00            1,500.00      0.00");
-    EXPECT_EQ(ui::Trim(buffer.Line(10)), "CONSOLIDATION      1,500.00    200.00   0.0000%  1,500.00      0.00       8");
-    EXPECT_EQ(ui::Trim(buffer.Line(12)), ">>> TOTAL INTEREST SAVINGS = $0.00 <<<");
+    EXPECT_EQ(numbers::Trim(buffer.Line(9)), "TOTAL              1,500.00    200.00            1,500.00      0.00");
+    EXPECT_EQ(numbers::Trim(buffer.Line(10)), "CONSOLIDATION      1,500.00    200.00   0.0000%  1,500.00      0.00       8");
+    EXPECT_EQ(numbers::Trim(buffer.Line(12)), ">>> TOTAL INTEREST SAVINGS = $0.00 <<<");
     for (int n : {9, 10, 12}) EXPECT_EQ(buffer.BoldFlag(n), kBold) << n;
     EXPECT_EQ(buffer.BoldFlag(11), kPlain);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "debt_entry_fixture.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::illustration {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(DebtEntryTest, NewCaseShowsHeadingPlaceholdersAndNoTotals) {
     EXPECT_EQ(Shown(2, 21, 73), "    " + std::string(69, '\xC4'));
     EXPECT_EQ(Shown(2, 22, 78), "    TOTALS:" + std::string(67, ' '));
     EXPECT_EQ(Shown(1, 25, 80),
-              ui::PadRight("F1=HELP   F4=VIEW/PRINT   F5=MISC   F6=FILER   F7=MANUAL   F8=CONFIG", 80));
+              numbers::PadRight("F1=HELP   F4=VIEW/PRINT   F5=MISC   F6=FILER   F7=MANUAL   F8=CONFIG", 80));
     EXPECT_EQ(Shown(1, 24, 80).find("Enter the title you want displayed on the report."), 15u);
 }
 

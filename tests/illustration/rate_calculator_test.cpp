@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "debt_entry_fixture.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::illustration {
 namespace {
@@ -26,7 +26,7 @@ TEST(ConvertedRate, BetweenCompoundings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rate << " " << c.from << "->" << c.to);
-        EXPECT_EQ(ui::FormatNumber(ConvertedRate({c.rate, c.from, c.to}), 1, 4), c.shown);
+        EXPECT_EQ(numbers::FormatNumber(ConvertedRate({c.rate, c.from, c.to}), 1, 4), c.shown);
     }
 }
 

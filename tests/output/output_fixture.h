@@ -12,9 +12,9 @@
 #include <string>
 
 #include "analysis/report_generation.h"
+#include "config/model/configuration.h"
 #include "output/output_context.h"
 #include "platform/scripted_platform.h"
-#include "shell/config/configuration.h"
 #include "ui/ui.h"
 
 namespace quorvane::output::testing {

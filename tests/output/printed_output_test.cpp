@@ -31,7 +31,7 @@ class PrintedOutputTest : public OutputTest {};
 TEST_F(PrintedOutputTest, PagesOfSixtyLinesEndWithFillLinesAndSkipTheUnusedLine) {
     // 120 lines at 6 lines per inch, no top margin, no form feed: lines 1-59,
     // 6 empty lines, lines 61-119, 6 empty lines.
-    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter, configuration.printing);
     const std::string expected = kInit + kSixLpi + NormalLines(1, 59) + Repeat(kCrLf, 6) +
                                  NormalLines(61, 119) + Repeat(kCrLf, 6) + kNormal + kTerm;
     EXPECT_EQ(Printed(), expected);
@@ -43,10 +43,10 @@ TEST_F(PrintedOutputTest, PagesOfSixtyLinesEndWithFillLinesAndSkipTheUnusedLine)
 }
 
 TEST_F(PrintedOutputTest, EightLinesPerInchTopMarginAndFormFeed) {
-    ui.settings.use8LinesPerInch = true;
-    ui.settings.topMargin = 2;
+    configuration.printing.use8LinesPerInch = true;
+    configuration.printing.topMargin = 2;
     configuration.activePrinter.setUseFormFeed(true);
-    PrintReport(ui, SyntheticReport(160, true), 160, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(160, true), 160, configuration.activePrinter, configuration.printing);
     const std::string expected = kInit + kEightLpi + Repeat(kCrLf, 2) + NormalLines(1, 79) +
                                  "\f" + Repeat(kCrLf, 2) + NormalLines(81, 159) + "\f" +
                                  kSixLpi + kNormal + kTerm;
@@ -54,11 +54,11 @@ TEST_F(PrintedOutputTest, EightLinesPerInchTopMarginAndFormFeed) {
 }
 
 TEST_F(PrintedOutputTest, BoldAndWideLinesGetTheirCodesAndMargins) {
-    ui.settings.leftMargin = 3;
+    configuration.printing.leftMargin = 3;
     analysis::ReportBuffer& buffer = SyntheticReport(60);
     buffer.MarkBold(1);
     buffer.SetPitch(2, analysis::kPitchWide);
-    PrintReport(ui, buffer, 60, configuration.activePrinter);
+    PrintReport(ui, buffer, 60, configuration.activePrinter, configuration.printing);
     // 17.1 CPI: trunc(136.8 - 120) div 2 = 8 blanks, plus the left margin.
     const std::string expected = kInit + kSixLpi + kBoldOn + kNormal + "   Line 1" + kCrLf + kBoldOff +
                                  kCondensed + std::string(11, ' ') + "Line 2" + kCrLf;
@@ -91,7 +91,7 @@ TEST(MarginTest, WideAndNormalLineMargins) {
 TEST_F(PrintedOutputTest, OffLinePrinterShowsTheCheckWindowAndEscPrintsNothing) {
     machine.setPrinterOnLine(1, false);
     machine.pause(std::chrono::milliseconds(1)).key(Char('\x1B'));
-    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter, configuration.printing);
     EXPECT_TRUE(machine.everShown("          Printer is not On-Line."));
     EXPECT_TRUE(machine.everShown("        Press <ESC> to abort printing."));
     EXPECT_TRUE(Printed().empty());
@@ -104,26 +104,26 @@ TEST_F(PrintedOutputTest, CheckWindowRetriesOnALetterAndIgnoresEnter) {
     machine.pause(std::chrono::milliseconds(1)).key(Char('\r')).key(Char('r'));
     // The retry finds the printer still off line; Esc then gives up.
     machine.pause(std::chrono::milliseconds(1)).key(Char('\x1B'));
-    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter, configuration.printing);
     EXPECT_TRUE(machine.scriptFinished());
     EXPECT_TRUE(Printed().empty());
 }
 
 TEST_F(PrintedOutputTest, BypassedCheckRetriesABoundedNumberOfTimesThenAsks) {
-    ui.settings.bypassPrinterCheck = true;
+    configuration.printing.bypassPrinterCheck = true;
     machine.setPrinterOnLine(1, false);
     machine.pause(std::chrono::seconds(1)).key(Char('\x1B'));
-    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter, configuration.printing);
     EXPECT_TRUE(machine.everShown("          Printer is not On-Line."));
     EXPECT_TRUE(Printed().empty());
 }
 
 TEST_F(PrintedOutputTest, PauseAfterEachPageWaitsForAKeyAfterTheFormFeed) {
-    ui.settings.pauseAfterEachPage = true;
+    configuration.printing.pauseAfterEachPage = true;
     configuration.activePrinter.setUseFormFeed(true);
     machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
     machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
-    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter);
+    PrintReport(ui, SyntheticReport(120), 120, configuration.activePrinter, configuration.printing);
     EXPECT_TRUE(machine.everShown("Insert New Piece of Paper and"));
     EXPECT_TRUE(machine.scriptFinished()) << "one pause per page";
     const std::string printed = Printed();

@@ -30,10 +30,10 @@ TEST_F(ReportFilesTest, AsciiFileHoldsEachLineAsStoredWithCrLf) {
 
 TEST_F(ReportFilesTest, CodedFileHoldsExactlyWhatThePrinterReceives) {
     configuration.activePrinter.setUseFormFeed(true);
-    ui.settings.topMargin = 1;
+    configuration.printing.topMargin = 1;
     const std::string name = Path("CODED.PRN");
-    WriteCodedFile(ui, KnownReport(), 60, configuration.activePrinter, name);
-    PrintReport(ui, KnownReport(), 60, configuration.activePrinter);
+    WriteCodedFile(ui, KnownReport(), 60, configuration.activePrinter, configuration.printing, name);
+    PrintReport(ui, KnownReport(), 60, configuration.activePrinter, configuration.printing);
     const std::string printed = Printed();
     // The printer gets a bare form feed; the file ends the form feed's line.
     std::string expected = printed;
@@ -59,7 +59,7 @@ TEST_F(ReportFilesTest, FileErrorsShowTheirMessages) {
         SCOPED_TRACE(c.fileName + (c.coded ? " (coded)" : " (plain)"));
         machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
         if (c.coded)
-            WriteCodedFile(ui, KnownReport(), 60, configuration.activePrinter, c.fileName);
+            WriteCodedFile(ui, KnownReport(), 60, configuration.activePrinter, configuration.printing, c.fileName);
         else
             WriteAsciiFile(ui, KnownReport(), 60, c.fileName);
         EXPECT_TRUE(machine.everShown(c.message));

@@ -53,7 +53,7 @@ class ReportViewerTest : public OutputTest {
 protected:
     void View(analysis::ReportBuffer& buffer) {
         ui::DrawMainFrame(ui, "Report Viewing");
-        ViewReport(ui, buffer, buffer.currentLine, configuration.activePrinter);
+        ViewReport(ui, buffer, buffer.currentLine, configuration.activePrinter, configuration.printing);
     }
     // Presents after each key so that every position is shown.
     void Keys(std::initializer_list<std::uint8_t> scanCodes) {

@@ -136,7 +136,6 @@ TEST_P(LineEditorRefusals, ShowTheMessageAndKeepTheText) {
     // The cursor is on row 5, so the window opens from row 13 with its text on row 14.
     EXPECT_TRUE(machine.WasShown(c.message, 14));
     EXPECT_EQ(CountSounds(machine, IsErrorSweep), 1);
-    EXPECT_EQ(ui.messageLines[0], "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, LineEditorRefusals, ::testing::ValuesIn(kRefusals),

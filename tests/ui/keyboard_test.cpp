@@ -106,7 +106,7 @@ TEST_F(ReadKeyCodeTest, InsKeyFlipsInsertModeAtTheNextRefresh) {
 }
 
 TEST_F(ReadKeyCodeTest, OptionalSoundsObeySoundOn) {
-    ui.soundOn = false;
+    ui.settings.soundOn = false;
     ErrorSweep(ui);
     HelpOnSweep(ui);
     BarDownChirp(ui);

@@ -15,9 +15,19 @@ protected:
         for (int row = 1; row <= 25; ++row) ui.screen.PaintAttr(1, row, 0x1E, 80);
     }
     void Fill(int n) {
-        for (int i = 0; i < n; ++i) ui.menuItems[static_cast<std::size_t>(i)] = "Item " + std::to_string(i + 1);
+        for (int i = 0; i < n; ++i) entries.push_back("Item " + std::to_string(i + 1));
     }
-    int Show() { return ShowPickList(ui, 33, 4, 14, " Type ", true, 30, 4); }
+    int Show() {
+        return ShowPickList(ui, {.entries = entries,
+                                 .title = " Type ",
+                                 .left = 33,
+                                 .top = 4,
+                                 .width = 14,
+                                 .fieldColumn = 30,
+                                 .fieldRow = 4,
+                                 .hideCursor = true});
+    }
+    MenuEntries entries;
 };
 
 TEST_F(PickListTest, ThreeEntriesAtLeft33Top4Width14) {
@@ -53,12 +63,11 @@ TEST_F(PickListTest, ThreeEntriesAtLeft33Top4Width14) {
     EXPECT_EQ(machine.cursorColumn(), 30);
     EXPECT_EQ(machine.cursorRow(), 4);
 
-    // Everything under the list comes back; the entries are emptied.
+    // Everything under the list comes back.
     for (int row = 5; row <= 10; ++row)
         for (int column = 33; column <= 50; ++column)
             EXPECT_EQ(ui.screen.at(column, row), before[static_cast<std::size_t>((row - 1) * 80 + column - 1)]);
     EXPECT_EQ(ui.screen.cursorShape(), CursorShape::Underline);
-    for (const auto& item : ui.menuItems) EXPECT_EQ(item, "");
 }
 
 TEST_F(PickListTest, TenEntriesAreLetteredWithTheLetterPrompt) {

@@ -15,8 +15,9 @@ protected:
         ui.settings.attributes.menuHighlight = 0x70;
     }
     void Fill(int n) {
-        for (int i = 0; i < n; ++i) ui.menuItems[static_cast<std::size_t>(i)] = "Entry " + std::to_string(i + 1);
+        for (int i = 0; i < n; ++i) entries.push_back("Entry " + std::to_string(i + 1));
     }
+    MenuEntries entries;
     // The row the bar is on in a presented frame, or 0.
     static int BarRow(const platform::Cells& cells, int column) {
         for (int row = 1; row <= 25; ++row)
@@ -26,13 +27,10 @@ protected:
 };
 
 TEST_F(MenuTest, DrawsNumberedEntriesCentredInTheFrame) {
-    ui.menuItems[0] = "Alpha";
-    ui.menuItems[1] = "Charlie";
-    ui.menuItems[2] = "Exit Menu";
-    ui.screenHeading = "Filing System";
+    entries = {"Alpha", "Charlie", "Exit Menu"};
     machine.pause(std::chrono::milliseconds(1));
     Script(machine, "<Esc>");
-    EXPECT_EQ(ShowMenu(ui, 2, true), kNoChoice);
+    EXPECT_EQ(ShowMenu(ui, "Filing System", entries, 2), kNoChoice);
     // Widest entry "3. Exit Menu" is 12: left 34, top 11, text from column 36,
     // bar of 14 cells from column 35.
     EXPECT_EQ(machine.rowText(12).substr(35, 8), "1. Alpha");
@@ -48,14 +46,13 @@ TEST_F(MenuTest, DrawsNumberedEntriesCentredInTheFrame) {
     EXPECT_EQ(machine.attrAt(35, 12), 0x17);
     EXPECT_EQ(machine.cursorShape(), CursorShape::Hidden);
     EXPECT_EQ(ui.screen.cursorShape(), CursorShape::Underline);
-    for (const auto& item : ui.menuItems) EXPECT_EQ(item, "");
 }
 
 TEST_F(MenuTest, BarWrapsAroundWithItsChirps) {
     Fill(5);
     machine.pause(std::chrono::milliseconds(1));
     Script(machine, "<Down><Up><Up>\r");
-    EXPECT_EQ(ShowMenu(ui, 5, true), 4);
+    EXPECT_EQ(ShowMenu(ui, "", entries, 5), 4);
     // Five entries: top 10, entry i on row 10 + i; the bar column is 35 or less.
     ASSERT_EQ(machine.frames.size(), 4u);
     EXPECT_EQ(BarRow(machine.frames[0], 36), 15);
@@ -100,7 +97,7 @@ TEST_P(MenuChoices, ReturnTheChosenEntry) {
     const MenuChoiceCase& c = GetParam();
     Fill(c.entries);
     Script(machine, c.keys);
-    EXPECT_EQ(ShowMenu(ui, 1, true), c.expected);
+    EXPECT_EQ(ShowMenu(ui, "", entries, 1), c.expected);
     EXPECT_EQ(Buzzes(), c.buzzes);
 }
 
@@ -110,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuChoices, ::testing::ValuesIn(kMenuChoices),
 TEST_F(MenuTest, LetteredMenuShowsLettersAndTheLetterPrompt) {
     Fill(10);
     Script(machine, "<Esc>");
-    ShowMenu(ui, 1, true);
+    ShowMenu(ui, "", entries, 1);
     // Ten entries: widest "A. Entry 10" has 11 characters, left 34, top 7.
     EXPECT_EQ(ui.screen.rowText(8).substr(35, 10), "A. Entry 1");
     EXPECT_EQ(ui.screen.rowText(17).substr(35, 11), "J. Entry 10");
@@ -122,7 +119,7 @@ TEST_F(MenuTest, WithoutTheFrameOnlyTheEntryRowsAreRepainted) {
     for (int row = 1; row <= 25; ++row) ui.screen.PaintAttr(1, row, 0x4F, 80);
     Fill(3);
     Script(machine, "2");
-    EXPECT_EQ(ShowMenu(ui, 1, false), 2);
+    EXPECT_EQ(ShowMenuOverScreen(ui, entries, 1), 2);
     // "1. Entry 1" is 10 wide: left 35, top 11; W + 3 cells from column 36.
     EXPECT_EQ(ui.screen.at(35, 12).attr, 0x4F);
     EXPECT_EQ(ui.screen.at(36, 12).attr, 0x17);
@@ -135,7 +132,7 @@ TEST_F(MenuTest, WithoutTheFrameOnlyTheEntryRowsAreRepainted) {
 TEST_F(MenuTest, F1SwitchesHelpModeWithoutAHelpWindow) {
     Fill(3);
     Script(machine, "<F1>\r");
-    ShowMenu(ui, 1, true);
+    ShowMenu(ui, "", entries, 1);
     EXPECT_TRUE(ui.helpMode);
     EXPECT_FALSE(ui.helpWindowOpen);
     EXPECT_EQ(ui.screen.rowText(23).substr(45, 4), "HELP");

@@ -14,9 +14,9 @@ class MessageWindowTest : public ToolkitTest {
 protected:
     // Shows the message; the key comes after a pause so that the window is
     // presented while it waits.
-    void ShowAndCapture(std::uint8_t attr, int style, char key) {
+    void ShowAndCapture(const Message& message, std::uint8_t attr, int style, char key) {
         machine.pause(std::chrono::milliseconds(1)).key(Char(key));
-        ShowMessage(ui, attr, style);
+        ShowMessage(ui, message, attr, style);
     }
     std::string ShownText(int column, int row, int count) const {
         std::string text;
@@ -27,18 +27,17 @@ protected:
 };
 
 TEST_F(MessageWindowTest, OpensInTheLowerHalfWhenTheCursorIsHigh) {
-    ui.messageLines[0] = std::string(40, 'm');
+    const std::vector<std::string> lines{std::string(40, 'm')};
     ui.screen.MoveCursor(10, 5);
-    EXPECT_EQ(MessageRect(ui), (Rect{13, 16, 18, 63}));
+    EXPECT_EQ(MessageRect(ui, lines), (Rect{13, 16, 18, 63}));
     ui.screen.MoveCursor(10, 20);
-    EXPECT_EQ(MessageRect(ui), (Rect{4, 7, 18, 63}));
+    EXPECT_EQ(MessageRect(ui, lines), (Rect{4, 7, 18, 63}));
 }
 
 TEST_F(MessageWindowTest, DrawsTheLinesWaitsForAnyKeyAndRestores) {
     const auto before = ui.screen.cells();
-    ui.messageLines[0] = std::string(40, 'm');
     ui.screen.MoveCursor(10, 5);
-    ShowAndCapture(ui.settings.attributes.error, 1, 'x');
+    ShowAndCapture(Message{{std::string(40, 'm')}}, ui.settings.attributes.error, 1, 'x');
     // The frame covers rows 13-15, columns 18-61, the text is on row 14 from column 20.
     EXPECT_EQ(ShownText(18, 13, 10), "\xC9\xB5 Error \xC6");
     EXPECT_EQ(ShownText(61, 13, 1), "\xBB");
@@ -55,11 +54,10 @@ TEST_F(MessageWindowTest, DrawsTheLinesWaitsForAnyKeyAndRestores) {
 }
 
 TEST_F(MessageWindowTest, MessageKeysAreFoldedAndOthersIgnoredSilently) {
-    ui.messageLines[0] = "Are you sure? (Y/N)";
-    ui.messageKeys = KeySet{'Y', 'N', 'y', 'n'};
-    ui.messageTitle = "";
     machine.type("q").key(Extended(scan::kF1)).type("n");
-    ShowMessage(ui, ui.settings.attributes.edit, 2);
+    EXPECT_EQ(ShowMessage(ui, Message{{"Are you sure? (Y/N)"}, "", KeySet{'Y', 'N', 'y', 'n'}},
+                          ui.settings.attributes.edit, 2),
+              'N');
     EXPECT_EQ(ui.lastKey, 'N');
     ASSERT_EQ(machine.sounds().size(), 1u);  // the alert beep only: no buzz for q
     EXPECT_EQ(machine.sounds()[0].tones.front().hertz, 800);
@@ -67,33 +65,27 @@ TEST_F(MessageWindowTest, MessageKeysAreFoldedAndOthersIgnoredSilently) {
 
 TEST_F(MessageWindowTest, FunctionKeysNeverAnswerAsCharacters) {
     // F1's second byte is 59 (';') and Shift-F6's is 89 ('Y'): neither closes.
-    ui.messageLines[0] = "Are you sure? (Y/N)";
-    ui.messageKeys = KeySet::Range(32, 127);
     machine.key(Extended(scan::kF1)).pause(std::chrono::milliseconds(5));
     machine.key(Extended(89)).pause(std::chrono::milliseconds(5)).key(Char('q'));
-    ShowMessage(ui, 0x70, 1);
+    ShowMessage(ui, Message{{"Are you sure? (Y/N)"}, " Error ", KeySet::Range(32, 127)}, 0x70, 1);
     EXPECT_EQ(ui.lastKey, 'Q');
     EXPECT_TRUE(machine.scriptFinished());
 }
 
-TEST_F(MessageWindowTest, StateIsResetWhateverTheCallerSet) {
-    ui.messageLines[0] = "one";
-    ui.messageLines[1] = "two";
-    ui.messageTitle = " Notice ";
-    ui.messageKeys = KeySet{'Y'};
+TEST_F(MessageWindowTest, NothingOfOneMessageCarriesIntoTheNext) {
     machine.type("Y");
-    ShowMessage(ui, 0x70, 1);
-    EXPECT_EQ(ui.messageTitle, " Error ");
-    EXPECT_TRUE(ui.messageKeys.empty());
-    EXPECT_TRUE(ui.messageLines[0].empty());
-    EXPECT_TRUE(ui.messageLines[1].empty());
+    ShowMessage(ui, Message{{"one", "two"}, " Notice ", KeySet{'Y'}}, 0x70, 1);
+    // The next message has its defaults: the " Error " title, one line, any key.
+    ui.screen.MoveCursor(1, 20);
+    ShowAndCapture(Message{{"three"}}, 0x70, 1, 'x');
+    EXPECT_EQ(ui.lastKey, 0);
+    ASSERT_EQ(machine.sounds().size(), 2u);
+    EXPECT_EQ(machine.sounds()[1].tones.size(), 42u);  // the error sweep of an " Error " title
 }
 
 TEST_F(MessageWindowTest, EmptyTitleGivesAnUnbrokenBorder) {
-    ui.messageLines[0] = "abcd";
-    ui.messageTitle = "";
     ui.screen.MoveCursor(1, 20);
-    ShowAndCapture(0x70, 2, ' ');
+    ShowAndCapture(Message{{"abcd"}, ""}, 0x70, 2, ' ');
     const Rect r{4, 7, 36, 45};
     EXPECT_EQ(ShownText(r.left, r.top, 8), "\xDA" + std::string(6, '\xC4') + "\xBF");
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "illustration/model/illustration.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::illustration {
 
-using ui::Power;
-using ui::RoundCents;
+using numbers::Power;
+using numbers::RoundCents;
 
 double MonthlyRate(double annualRatePercent) {
     if (annualRatePercent == 0.0) return 0.0;

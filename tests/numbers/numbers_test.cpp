@@ -1,4 +1,4 @@
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::ui {
+namespace quorvane::numbers {
 namespace {
 
 struct FormatCase {
@@ -96,4 +96,4 @@ TEST(TextOperations, PaddingTrimmingAndCentring) {
 }
 
 }  // namespace
-}  // namespace quorvane::ui
+}  // namespace quorvane::numbers

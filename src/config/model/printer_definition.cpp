@@ -1,4 +1,4 @@
-#include "shell/config/printer_definition.h"
+#include "config/model/printer_definition.h"
 
 #include "platform/binary.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane::ui {
+namespace quorvane::numbers {
 
 // x with d decimals (0..12) and thousands separators, right-aligned in w
 // columns; a wider result is not cut.
@@ -30,4 +30,4 @@ std::string Trim(std::string_view s);
 // space falls on the right. s unchanged when it is n long or longer.
 std::string Centre(std::string_view s, int n);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::numbers

@@ -1,13 +1,14 @@
 // The 841-byte settings record, the only record of the configuration file.
 // The report printing defaults and the selected printer are edited in the
-// record itself; everything else is copied to and from the live settings.
+// record itself; the print parameters, the colour attributes and the program
+// switches are read from it and written back into it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "shell/config/printer_definition.h"
-#include "ui/settings.h"
+#include "config/model/print_parameters.h"
+#include "config/model/printer_definition.h"
 
 namespace quorvane::config {
 
@@ -23,6 +24,16 @@ struct ReportDefaults {
     bool operator==(const ReportDefaults&) const = default;
 };
 
+// The colour attribute words in record order: Help, Status, Screen, Menu
+// Normal, Menu Highlight, Error, Edit, Function Keys, Field.
+inline constexpr std::size_t kAttributeCount = 9;
+using AttributeBytes = std::array<std::uint8_t, kAttributeCount>;
+// The monochrome attributes of a new file.
+inline constexpr AttributeBytes kMonochromeAttributes{112, 15, 7, 15, 112, 112, 112, 15, 7};
+
+// The Y/N switches of the Miscellaneous Options.
+enum class ProgramSwitch { TurnSoundOff, BypassLogo, EraseNumericFields, EraseAlphaFields };
+
 struct ConfigRecord {
     static constexpr std::size_t kSize = 841;
     std::array<std::uint8_t, kSize> bytes{};
@@ -36,10 +47,14 @@ struct ConfigRecord {
     void setReportDefaults(const ReportDefaults& defaults);
     std::string versionTag() const;
 
-    // Live settings <-> record. Writing keeps the tails of the header lines
-    // and every byte the live settings do not cover.
-    void readLiveSettings(ui::LiveSettings& live) const;
-    void writeLiveSettings(const ui::LiveSettings& live);
+    // Writing keeps the tails of the header lines.
+    PrintParameters printParameters() const;
+    void setPrintParameters(const PrintParameters& parameters);
+    // The low byte of each attribute word; writing clears the high bytes.
+    AttributeBytes attributes() const;
+    void setAttributes(const AttributeBytes& attributes);
+    bool switchOn(ProgramSwitch which) const;
+    void setSwitch(ProgramSwitch which, bool on);
 
     // The defaults of a new file: monochrome attributes, the empty printer,
     // "N" switches, port 1, reserved word 1, version "1.21".

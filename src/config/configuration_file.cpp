@@ -1,5 +1,6 @@
-#include "shell/config/configuration.h"
+#include "config/configuration_file.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 
@@ -42,10 +43,39 @@ bool WriteRecord(const std::filesystem::path& folder, const ConfigRecord& record
     return !error;
 }
 
+// The toolkit's attributes in record order.
+constexpr std::array<std::uint8_t ui::AttributeSet::*, kAttributeCount> kAttributeOrder{
+    &ui::AttributeSet::help,          &ui::AttributeSet::status, &ui::AttributeSet::screen,
+    &ui::AttributeSet::menuNormal,    &ui::AttributeSet::menuHighlight,
+    &ui::AttributeSet::error,         &ui::AttributeSet::edit,   &ui::AttributeSet::fkey,
+    &ui::AttributeSet::field,
+};
+
+ui::ToolkitSettings ToolkitSettingsOf(const ConfigRecord& record) {
+    ui::ToolkitSettings settings;
+    const AttributeBytes attributes = record.attributes();
+    for (std::size_t i = 0; i < kAttributeCount; ++i)
+        settings.attributes.*kAttributeOrder[i] = attributes[i];
+    settings.soundOn = !record.switchOn(ProgramSwitch::TurnSoundOff);
+    settings.eraseNumericFields = record.switchOn(ProgramSwitch::EraseNumericFields);
+    settings.eraseAlphaFields = record.switchOn(ProgramSwitch::EraseAlphaFields);
+    return settings;
+}
+
+void StoreToolkitSettings(ConfigRecord& record, const ui::ToolkitSettings& settings) {
+    AttributeBytes attributes{};
+    for (std::size_t i = 0; i < kAttributeCount; ++i)
+        attributes[i] = settings.attributes.*kAttributeOrder[i];
+    record.setAttributes(attributes);
+    record.setSwitch(ProgramSwitch::TurnSoundOff, !settings.soundOn);
+    record.setSwitch(ProgramSwitch::EraseNumericFields, settings.eraseNumericFields);
+    record.setSwitch(ProgramSwitch::EraseAlphaFields, settings.eraseAlphaFields);
+}
+
 void ApplyLoadedRecord(ui::Ui& ui, Configuration& config) {
-    config.record.readLiveSettings(ui.settings);
+    ui.settings = ToolkitSettingsOf(config.record);
+    config.printing = config.record.printParameters();
     config.activePrinter = config.record.selectedPrinter();
-    ui.soundOn = !ui.settings.turnSoundOff;
 }
 }  // namespace
 
@@ -60,14 +90,12 @@ void LoadConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
 void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder) {
     config.record = ConfigRecord::Defaults();
     ApplyLoadedRecord(ui, config);
-    ui.messageTitle = " Error ";
-    ui.messageLines[0] = "The configuration file could not be found or had";
-    ui.messageLines[1] = "become corrupted.  A new configuration file will";
-    ui.messageLines[2] = "be created with default values.  You will need to";
-    ui.messageLines[3] = "re-enter your configuration options.";
-    ui::ShowMessage(ui, ui.settings.attributes.error, 1);
+    const ui::Message message{{"The configuration file could not be found or had",
+                               "become corrupted.  A new configuration file will",
+                               "be created with default values.  You will need to",
+                               "re-enter your configuration options."}};
+    ui::ShowMessage(ui, message, ui.settings.attributes.error, 1);
     SaveConfiguration(ui, config, folder);
-    ui.soundOn = !ui.settings.turnSoundOff;
 }
 
 void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder) {
@@ -80,7 +108,8 @@ void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
     ui.Present();
 
     binary::writeCounted(config.record.bytes, 0, 4, "1.21");
-    config.record.writeLiveSettings(ui.settings);
+    StoreToolkitSettings(config.record, ui.settings);
+    config.record.setPrintParameters(config.printing);
     WriteRecord(folder, config.record);
 
     ui.screen.RestoreRegion(saved, window);

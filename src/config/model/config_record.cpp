@@ -1,4 +1,4 @@
-#include "shell/config/config_record.h"
+#include "config/model/config_record.h"
 
 #include <algorithm>
 
@@ -34,13 +34,17 @@ constexpr std::size_t kPagesOffset = 736;
 constexpr std::size_t kDatesOnAllPagesOffset = 738;
 constexpr std::size_t kReservedWordOffset = 739;
 
-// The attribute words in record order.
-constexpr std::array<std::uint8_t ui::AttributeSet::*, 9> kAttributeOrder{
-    &ui::AttributeSet::help,          &ui::AttributeSet::status, &ui::AttributeSet::screen,
-    &ui::AttributeSet::menuNormal,    &ui::AttributeSet::menuHighlight,
-    &ui::AttributeSet::error,         &ui::AttributeSet::edit,   &ui::AttributeSet::fkey,
-    &ui::AttributeSet::field,
-};
+std::size_t SwitchOffset(ProgramSwitch which) {
+    switch (which) {
+        case ProgramSwitch::TurnSoundOff: return kSoundOffOffset;
+        case ProgramSwitch::BypassLogo: return kBypassLogoOffset;
+        case ProgramSwitch::EraseNumericFields: return kEraseNumericOffset;
+        case ProgramSwitch::EraseAlphaFields: return kEraseAlphaOffset;
+    }
+    return kSoundOffOffset;
+}
+
+std::size_t HeaderLineOffset(std::size_t i) { return kHeaderLinesOffset + i * (kHeaderCapacity + 1); }
 }  // namespace
 
 PrinterDefinition ConfigRecord::selectedPrinter() const {
@@ -78,47 +82,56 @@ void ConfigRecord::setReportDefaults(const ReportDefaults& d) {
 
 std::string ConfigRecord::versionTag() const { return readCounted(bytes, kVersionOffset, 4); }
 
-void ConfigRecord::readLiveSettings(ui::LiveSettings& live) const {
-    for (std::size_t i = 0; i < kAttributeOrder.size(); ++i)
-        live.attributes.*kAttributeOrder[i] =
-            static_cast<std::uint8_t>(readInt16(bytes, kAttributesOffset + 2 * i) & 0xFF);
-    live.use8LinesPerInch = readYes(bytes, kUse8LpiOffset);
-    live.topMargin = readInt16(bytes, kTopMarginOffset);
-    live.leftMargin = readInt16(bytes, kLeftMarginOffset);
-    live.pauseAfterEachPage = readYes(bytes, kPauseOffset);
-    live.useIbmGraphics = readYes(bytes, kIbmGraphicsOffset);
-    for (std::size_t i = 0; i < live.headerLines.size(); ++i)
-        live.headerLines[i] = readCounted(bytes, kHeaderLinesOffset + i * (kHeaderCapacity + 1), kHeaderCapacity);
-    live.turnSoundOff = readYes(bytes, kSoundOffOffset);
-    live.bypassLogo = readYes(bytes, kBypassLogoOffset);
-    live.eraseNumericFields = readYes(bytes, kEraseNumericOffset);
-    live.eraseAlphaFields = readYes(bytes, kEraseAlphaOffset);
-    live.printerPort = readInt16(bytes, kPrinterPortOffset);
-    live.bypassPrinterCheck = readYes(bytes, kBypassCheckOffset);
+PrintParameters ConfigRecord::printParameters() const {
+    PrintParameters p;
+    p.use8LinesPerInch = readYes(bytes, kUse8LpiOffset);
+    p.topMargin = readInt16(bytes, kTopMarginOffset);
+    p.leftMargin = readInt16(bytes, kLeftMarginOffset);
+    p.pauseAfterEachPage = readYes(bytes, kPauseOffset);
+    p.useIbmGraphics = readYes(bytes, kIbmGraphicsOffset);
+    for (std::size_t i = 0; i < p.headerLines.size(); ++i)
+        p.headerLines[i] = readCounted(bytes, HeaderLineOffset(i), kHeaderCapacity);
+    p.printerPort = readInt16(bytes, kPrinterPortOffset);
+    p.bypassPrinterCheck = readYes(bytes, kBypassCheckOffset);
+    return p;
 }
 
-void ConfigRecord::writeLiveSettings(const ui::LiveSettings& live) {
-    for (std::size_t i = 0; i < kAttributeOrder.size(); ++i)
-        writeInt16(bytes, kAttributesOffset + 2 * i, live.attributes.*kAttributeOrder[i]);
-    writeYes(bytes, kUse8LpiOffset, live.use8LinesPerInch);
-    writeInt16(bytes, kTopMarginOffset, live.topMargin);
-    writeInt16(bytes, kLeftMarginOffset, live.leftMargin);
-    writeYes(bytes, kPauseOffset, live.pauseAfterEachPage);
-    writeYes(bytes, kIbmGraphicsOffset, live.useIbmGraphics);
-    for (std::size_t i = 0; i < live.headerLines.size(); ++i)
-        writeCounted(bytes, kHeaderLinesOffset + i * (kHeaderCapacity + 1), kHeaderCapacity, live.headerLines[i]);
-    writeYes(bytes, kSoundOffOffset, live.turnSoundOff);
-    writeYes(bytes, kBypassLogoOffset, live.bypassLogo);
-    writeYes(bytes, kEraseNumericOffset, live.eraseNumericFields);
-    writeYes(bytes, kEraseAlphaOffset, live.eraseAlphaFields);
-    writeInt16(bytes, kPrinterPortOffset, live.printerPort);
-    writeYes(bytes, kBypassCheckOffset, live.bypassPrinterCheck);
+void ConfigRecord::setPrintParameters(const PrintParameters& p) {
+    writeYes(bytes, kUse8LpiOffset, p.use8LinesPerInch);
+    writeInt16(bytes, kTopMarginOffset, p.topMargin);
+    writeInt16(bytes, kLeftMarginOffset, p.leftMargin);
+    writeYes(bytes, kPauseOffset, p.pauseAfterEachPage);
+    writeYes(bytes, kIbmGraphicsOffset, p.useIbmGraphics);
+    for (std::size_t i = 0; i < p.headerLines.size(); ++i)
+        writeCounted(bytes, HeaderLineOffset(i), kHeaderCapacity, p.headerLines[i]);
+    writeInt16(bytes, kPrinterPortOffset, p.printerPort);
+    writeYes(bytes, kBypassCheckOffset, p.bypassPrinterCheck);
 }
+
+AttributeBytes ConfigRecord::attributes() const {
+    AttributeBytes out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::uint8_t>(readInt16(bytes, kAttributesOffset + 2 * i) & 0xFF);
+    return out;
+}
+
+void ConfigRecord::setAttributes(const AttributeBytes& attributes) {
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+        writeInt16(bytes, kAttributesOffset + 2 * i, attributes[i]);
+}
+
+bool ConfigRecord::switchOn(ProgramSwitch which) const { return readYes(bytes, SwitchOffset(which)); }
+
+void ConfigRecord::setSwitch(ProgramSwitch which, bool on) { writeYes(bytes, SwitchOffset(which), on); }
 
 ConfigRecord ConfigRecord::Defaults() {
     ConfigRecord r;
     writeCounted(r.bytes, kVersionOffset, 4, "1.21");
-    r.writeLiveSettings(ui::LiveSettings{});
+    r.setAttributes(kMonochromeAttributes);
+    r.setPrintParameters(PrintParameters{});
+    for (ProgramSwitch s : {ProgramSwitch::TurnSoundOff, ProgramSwitch::BypassLogo,
+                            ProgramSwitch::EraseNumericFields, ProgramSwitch::EraseAlphaFields})
+        r.setSwitch(s, false);
     r.setSelectedPrinter(PrinterDefinition::Empty());
     r.setReportDefaults(ReportDefaults{});
     writeInt16(r.bytes, kReservedWordOffset, 1);

@@ -1,4 +1,4 @@
-#include "shell/config/configuration.h"
+#include "config/configuration_file.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,9 @@ TEST_F(ConfigurationTest, MissingFileShowsTheMessageAndWritesDefaults) {
     EXPECT_EQ(bytes[730], 1);
     EXPECT_EQ(bytes[739], 1);
     EXPECT_EQ(bytes[740], 0);
-    EXPECT_EQ(ui.settings, ui::LiveSettings{});
-    EXPECT_TRUE(ui.soundOn);
+    EXPECT_EQ(ui.settings, ui::ToolkitSettings{});
+    EXPECT_EQ(config.printing, PrintParameters{});
+    EXPECT_TRUE(ui.settings.soundOn);
     EXPECT_TRUE(DecodePrinterCode(config.activePrinter.code(PrinterCode::Initialization)).empty());
     EXPECT_TRUE(config.activePrinter.useFormFeed());
 }
@@ -88,7 +89,7 @@ TEST_F(ConfigurationTest, LongFileIsAcceptedAndRewrittenAsOneRecord) {
 
     LoadConfiguration(ui, config, folder.path());  // no message, so no key needed
     EXPECT_EQ(ui.settings.attributes.screen, 0x1E);
-    EXPECT_FALSE(ui.soundOn);
+    EXPECT_FALSE(ui.settings.soundOn);
 
     SaveConfiguration(ui, config, folder.path());
     const auto saved = ReadAll(File());
@@ -96,15 +97,15 @@ TEST_F(ConfigurationTest, LongFileIsAcceptedAndRewrittenAsOneRecord) {
     EXPECT_EQ(saved, std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.end()));
 }
 
-TEST_F(ConfigurationTest, SaveCopiesLiveSettingsAndKeepsHeaderTails) {
+TEST_F(ConfigurationTest, SaveCopiesTheSettingsAndKeepsHeaderTails) {
     auto record = ConfigRecord::Defaults();
     quorvane::binary::writeCounted(record.bytes, 508, 70, "A long first header line");
     WriteAll(File(), std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.end()));
     LoadConfiguration(ui, config, folder.path());
 
-    ui.settings.headerLines[0] = "Short";
-    ui.settings.leftMargin = -3;
-    ui.settings.printerPort = 2;
+    config.printing.headerLines[0] = "Short";
+    config.printing.leftMargin = -3;
+    config.printing.printerPort = 2;
     ui.settings.attributes.edit = 0x4F;
     SaveConfiguration(ui, config, folder.path());
 
@@ -126,43 +127,6 @@ TEST_F(ConfigurationTest, SaveWindowIsRemovedAndAnUnwritableFolderIsSkippedSilen
     EXPECT_EQ(ui.screen.cells(), before);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "no-such-folder"));
     EXPECT_NE(machine.rowText(12).find("Updating Configuration File"), std::string::npos);
-}
-
-struct DecodeCase {
-    std::string text;
-    std::vector<std::uint8_t> bytes;
-};
-
-TEST(PrinterCodes, DecodeHexPairs) {
-    const std::vector<DecodeCase> cases = {
-        {"1B4", {27}},
-        {"1b45", {16, 69}},
-        {"1b", {16}},
-        {"", {}},
-        {"1B46", {27, 70}},
-        {std::string(40, 'F'), std::vector<std::uint8_t>(15, 0xFF)},
-        {"0A0D0c", {10, 13, 0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(DecodePrinterCode(c.text), c.bytes);
-    }
-}
-
-TEST(PrinterDefinitionRecord, FieldsLieAtTheirOffsets) {
-    auto p = PrinterDefinition::Empty();
-    p.setName("Laser");
-    p.setCode(PrinterCode::CondensedPrint, "1B0F");
-    p.setCondensedCpi(17.1);
-    p.setCode(PrinterCode::Termination, "0C");
-    p.setUseFormFeed(false);
-    EXPECT_EQ(p.bytes[0], 5);
-    EXPECT_EQ(p.bytes[184], 4);
-    EXPECT_EQ(p.bytes[185], '1');
-    EXPECT_NEAR(quorvane::binary::readReal48(p.bytes, 225), 17.1, 1e-10);
-    EXPECT_EQ(p.bytes[436], 2);
-    EXPECT_EQ(p.bytes[477], 'N');
-    EXPECT_EQ(p.code(PrinterCode::CondensedPrint), "1B0F");
 }
 
 }  // namespace

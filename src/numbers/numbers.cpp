@@ -1,10 +1,10 @@
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace quorvane::ui {
+namespace quorvane::numbers {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string Centre(std::string_view s, int n) {
     return PadRight(StringOfChar(' ', before) + std::string(s), n);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::numbers

@@ -1,0 +1,3 @@
+#include "illustration/model/debt.h"
+#include "output/report.h"
+#include "ui/window.h"

@@ -1,0 +1,2 @@
+#include "output/report.h"
+#include "ui/window.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "numbers/money.h"
+#include "platform/machine.h"
