@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 
 #include "editor_test_keys.h"
 
@@ -19,9 +19,8 @@ const char kMark = static_cast<char>(kDeletionMark);
 NameIndex Clients(int count) {
     NameIndex index(300);
     for (int record = 1; record <= count; ++record) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Client %02d", count + 1 - record);
-        index.Add(name, record);
+        const int number = count + 1 - record;
+        index.Add(std::string("Client ") + (number < 10 ? "0" : "") + std::to_string(number), record);
     }
     index.Sort();
     return index;
