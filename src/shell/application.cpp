@@ -41,7 +41,7 @@ bool Application::StartUp() {
     workspace_ = std::make_unique<analysis::ReportWorkspace>();
     illustration_.SetDefaults(ui::TodayText(ui_), config_.record.reportDefaultBytes());
     ui_.screen.SetBlink(false);
-    if (!ui_.settings.bypassLogo) RunLogoScreen(ui_);
+    if (!config_.record.switchOn(config::ProgramSwitch::BypassLogo)) RunLogoScreen(ui_);
     ClearInScreenAttribute();
     DrawBanner();
     return true;

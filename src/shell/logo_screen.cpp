@@ -112,7 +112,7 @@ void DrawPressAnyKey(ui::Ui& ui) {
 
 // The paid-off sound: two rising sweeps of 100 Hz to 1,000 Hz.
 void PlayPaidOff(ui::Ui& ui, int times) {
-    if (!ui.soundOn) return;
+    if (!ui.settings.soundOn) return;
     std::vector<platform::Tone> tones;
     for (int sweep = 0; sweep < 2; ++sweep)
         for (int hz = 100; hz <= 1000; hz += 100) tones.push_back({hz, 10});

@@ -4,7 +4,7 @@
 #include "ui/date_entry.h"
 #include "ui/form.h"
 #include "ui/menu.h"
-#include "ui/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::ui {
 
@@ -25,9 +25,13 @@ int LongestText(const std::vector<std::string>& texts) {
 
 // The pick list over the field's texts: the chosen entry number, or none.
 std::optional<std::int16_t> PickEntry(Ui& ui, const PickSpec& pick, int column, int row) {
-    for (std::size_t i = 0; i < pick.texts.size() && i < ui.menuItems.size(); ++i)
-        ui.menuItems[i] = pick.texts[i];
-    const int choice = ShowPickList(ui, pick.left, pick.top, pick.width, pick.title, false, column, row);
+    const int choice = ShowPickList(ui, PickList{.entries = pick.texts,
+                                                 .title = pick.title,
+                                                 .left = pick.left,
+                                                 .top = pick.top,
+                                                 .width = pick.width,
+                                                 .fieldColumn = column,
+                                                 .fieldRow = row});
     if (choice < 1) return std::nullopt;
     return static_cast<std::int16_t>(choice);
 }
@@ -192,8 +196,8 @@ std::string ShownText(const FormField& f) {
     switch (f.editor) {
         case FieldEditor::Text: return f.text.get().substr(0, static_cast<std::size_t>(f.width));
         case FieldEditor::Date: return f.text.get();
-        case FieldEditor::Integer: return FormatNumber(f.number.get(), 1, 0);
-        case FieldEditor::Real: return FormatNumber(f.real.get(), f.decimals + 1, f.decimals);
+        case FieldEditor::Integer: return numbers::FormatNumber(f.number.get(), 1, 0);
+        case FieldEditor::Real: return numbers::FormatNumber(f.real.get(), f.decimals + 1, f.decimals);
         case FieldEditor::Choice: return std::string(1, f.letter.get());
         case FieldEditor::Pick: {
             const int code = f.number.get();

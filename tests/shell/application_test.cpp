@@ -27,8 +27,8 @@ protected:
     void WriteConfiguration() {
         platform::ScriptedPlatform quiet;
         ui::Ui ui{quiet};
-        ui.settings.bypassLogo = true;
         config::Configuration config;
+        config.record.setSwitch(config::ProgramSwitch::BypassLogo, true);
         config::SaveConfiguration(ui, config, folder.path());
     }
 

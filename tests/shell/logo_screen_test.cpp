@@ -161,7 +161,7 @@ TEST_F(LogoScreenTest, PaidOffSoundsTwiceThenFourTimesPerRound) {
 }
 
 TEST_F(LogoScreenTest, SilentWithSoundOff) {
-    ui.soundOn = false;
+    ui.settings.soundOn = false;
     RunWithKeyAfter(2 * (30 * kStep + kLogoFinalPauseMilliseconds + kStep));
     EXPECT_TRUE(machine.sounds().empty());
 }
@@ -174,8 +174,8 @@ protected:
     void WriteConfiguration(bool bypassLogo) {
         platform::ScriptedPlatform quiet;
         ui::Ui ui{quiet};
-        ui.settings.bypassLogo = bypassLogo;
         config::Configuration config;
+        config.record.setSwitch(config::ProgramSwitch::BypassLogo, bypassLogo);
         config::SaveConfiguration(ui, config, folder.path());
     }
 };
