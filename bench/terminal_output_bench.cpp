@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal/emulated_terminal.h"
@@ -35,7 +36,8 @@ struct Child {
     int master = -1;
 };
 
-Child Spawn(const std::vector<std::string>& argv, const std::string& dir, const char* term, bool raw) {
+Child Spawn(const std::vector<std::string>& argv, const std::string& dir, const char* term, const char* colorTerm,
+            bool raw) {
     winsize ws{};
     ws.ws_row = kRows;
     ws.ws_col = kColumns;
@@ -50,7 +52,10 @@ Child Spawn(const std::vector<std::string>& argv, const std::string& dir, const 
         }
         if (chdir(dir.c_str()) != 0) _exit(127);
         setenv("TERM", term, 1);
-        unsetenv("COLORTERM");
+        if (*colorTerm != '\0')
+            setenv("COLORTERM", colorTerm, 1);
+        else
+            unsetenv("COLORTERM");
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -130,7 +135,7 @@ Change Measure(int master, EmulatedTerminal& screen, const std::string& key, std
     const double us = TimeToFirstByte(master, key, sent);
     if (latency != nullptr && us >= 0) latency->push_back(us);
     Change change;
-    change.sent = Drain(master, screen, std::chrono::milliseconds(30));
+    change.sent = Drain(master, screen, std::chrono::milliseconds(10));
     change.cells = ChangedCellBytes(before, screen.snapshot());
     return change;
 }
@@ -155,7 +160,7 @@ void Report(const char* what, const std::vector<Change>& changes) {
 }
 
 double CatEchoMicros(const std::string& dir) {
-    Child cat = Spawn({"/bin/cat"}, dir, "xterm-256color", true);
+    Child cat = Spawn({"/bin/cat"}, dir, "xterm-256color", "", true);
     EmulatedTerminal screen(kRows, kColumns);
     Drain(cat.master, screen, std::chrono::milliseconds(200));
     std::vector<double> times;
@@ -169,10 +174,10 @@ double CatEchoMicros(const std::string& dir) {
     return Median(times);
 }
 
-int Run(const char* term) {
+int Run(const char* term, const char* colorTerm) {
     const std::string dir = std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    Child program = Spawn({QUORVANE_PROGRAM}, dir, term, false);
+    Child program = Spawn({QUORVANE_PROGRAM}, dir, term, colorTerm, false);
     EmulatedTerminal screen(kRows, kColumns);
     int status = 1;
     if (WaitFor(program.master, screen, "The configuration file could not be found")) {
@@ -181,6 +186,12 @@ int Run(const char* term) {
             std::vector<Change> typing;
             std::vector<double> latency;
             const std::string title = "Debt Reduction Proposal for the Household";  // 41 letters
+            // Typed quickly right after a tick of the clock, so that no tick's
+            // change is taken for a letter's.
+            Drain(program.master, screen, std::chrono::milliseconds(50));
+            pollfd tick{program.master, POLLIN, 0};
+            poll(&tick, 1, 1100);
+            Drain(program.master, screen, std::chrono::milliseconds(5));
             for (char c : title) typing.push_back(Measure(program.master, screen, std::string(1, c), &latency));
 
             // On to the first debt row and one debt, then the full-screen changes.
@@ -194,7 +205,7 @@ int Run(const char* term) {
             WaitFor(program.master, screen, "Report Viewing");
             for (int i = 0; i < 4; ++i) full.push_back(Measure(program.master, screen, "\x1b[6~", nullptr));
 
-            std::printf("terminal type %s\n", term);
+            std::printf("terminal type %s%s%s\n", term, *colorTerm ? ", COLORTERM=" : "", colorTerm);
             Report("typing into the Title field", typing);
             Report("full-screen changes", full);
             std::printf("key to first screen byte (median of %zu): %.0f us; cat echo: %.0f us\n", latency.size(),
@@ -212,6 +223,8 @@ int Run(const char* term) {
 int main() {
     signal(SIGPIPE, SIG_IGN);
     int status = 0;
-    for (const char* term : {"xterm-256color"}) status |= Run(term);
+    const std::pair<const char*, const char*> terminals[] = {
+        {"xterm-256color", ""}, {"xterm-256color", "truecolor"}, {"tmux-256color", ""}, {"linux", ""}};
+    for (const auto& [term, colorTerm] : terminals) status |= Run(term, colorTerm);
     return status;
 }
