@@ -156,7 +156,7 @@ TEST_P(WriterTest, ChangesBetweenFramesShowAndCostLittle) {
     TerminalWriter writer(CapsOf(c), true);
     EmulatedTerminal screen(kScreenRows, kScreenColumns);
     // A window of box lines and text over a blue screen, then another.
-    auto window = [](int top, const char* title, std::uint8_t attr) {
+    auto window = [](int top, const std::string& title, std::uint8_t attr) {
         Cells cells{};
         for (Cell& cell : cells) cell = Cell{0xB0, 0x17};
         for (int row = top; row < top + 12; ++row)
@@ -164,8 +164,9 @@ TEST_P(WriterTest, ChangesBetweenFramesShowAndCostLittle) {
                 const bool edge = row == top || row == top + 11 || column == 10 || column == 69;
                 const std::size_t at = static_cast<std::size_t>(row * kScreenColumns + column);
                 cells[at] = Cell{static_cast<std::uint8_t>(edge ? 0xCD : ' '), attr};
-                if (row == top + 5 && column >= 20 && title[column - 20] != '\0' && column < 20 + 30)
-                    cells[at].ch = static_cast<std::uint8_t>(title[column - 20]);
+                const std::size_t letter = static_cast<std::size_t>(column - 20);
+                if (row == top + 5 && column >= 20 && letter < title.size())
+                    cells[at].ch = static_cast<std::uint8_t>(title[letter]);
             }
         return cells;
     };
