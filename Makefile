@@ -5,7 +5,8 @@
 # Debian packages they need.
 
 PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
-            libgmock-dev libbenchmark-dev tmux ninja-build cups-daemon cups-client
+            libgmock-dev libbenchmark-dev tmux ninja-build cups-daemon cups-client \
+            libvterm-dev
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps build build-asan run test test-unit bench clean

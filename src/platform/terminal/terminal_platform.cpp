@@ -65,7 +65,7 @@ std::string TerminalTypeProblem(const char* term) {
 // their padding ("$<5>").
 std::string CrashResetText() {
     std::string text;
-    for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    for (const char* cap : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"}) {
         if (!HasString(cap)) continue;
         const std::string s = tigetstr(cap);
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -167,6 +167,7 @@ void TerminalPlatform::restore() {
     if (!active_) return;
     active_ = false;
     if (speaker_) ::ioctl(STDIN_FILENO, KIOCSOUND, 0);
+    if (screen_) screen_->leave();
     endwin();
     delscreen(static_cast<SCREEN*>(screenHandle_));
     screenHandle_ = nullptr;
@@ -209,6 +210,7 @@ void TerminalPlatform::serviceSignals(bool mayThrow) {
     }
     const terminal::PendingSignals pending = signals_->take();
     if (pending.stop) {
+        screen_->leave();
         endwin();
         signals_->stopProcess();
     } else if (pending.resume) {

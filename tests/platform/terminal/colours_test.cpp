@@ -22,11 +22,13 @@ TEST(ColoursTest, PcColoursToCursesColours) {
 }
 
 TEST(ColoursTest, DepthFromColourCount) {
-    EXPECT_EQ(DepthFor(256), ColourDepth::Sixteen);
-    EXPECT_EQ(DepthFor(16), ColourDepth::Sixteen);
-    EXPECT_EQ(DepthFor(8), ColourDepth::Eight);
-    EXPECT_EQ(DepthFor(0), ColourDepth::Mono);
-    EXPECT_EQ(DepthFor(-1), ColourDepth::Mono);
+    EXPECT_EQ(DepthFor(256, true), ColourDepth::Direct);
+    EXPECT_EQ(DepthFor(8, true), ColourDepth::Direct);
+    EXPECT_EQ(DepthFor(256, false), ColourDepth::Palette);
+    EXPECT_EQ(DepthFor(16, false), ColourDepth::Sixteen);
+    EXPECT_EQ(DepthFor(8, false), ColourDepth::Eight);
+    EXPECT_EQ(DepthFor(0, false), ColourDepth::Mono);
+    EXPECT_EQ(DepthFor(-1, true), ColourDepth::Mono);
 }
 
 TEST(ColoursTest, Looks) {
