@@ -142,6 +142,15 @@ TEST_F(PrinterUtilityTest, MissingFileMessages) {
     EXPECT_FALSE(std::filesystem::exists(PrinterFilePath()));
 }
 
+TEST_F(PrinterUtilityTest, UnreadableFileIsReportedAndNothingIsSaved) {
+    std::filesystem::create_directory(PrinterFilePath());
+    Run("1 " "3Laser<Esc>  " "2 <Esc>");
+    EXPECT_TRUE(Shown("The printer definitions could not be read."));
+    EXPECT_TRUE(Shown("The printer definition was not saved."));
+    EXPECT_TRUE(std::filesystem::is_directory(PrinterFilePath()));
+    EXPECT_FALSE(state.loaded);
+}
+
 TEST_F(PrinterUtilityTest, EightyFirstDefinitionIsRefused) {
     std::vector<PrinterDefinition> printers;
     for (int n = 1; n <= 80; ++n) printers.push_back(NamedPrinter("Printer " + std::to_string(100 + n)));
