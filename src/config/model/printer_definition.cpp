@@ -50,6 +50,13 @@ bool PrinterDefinition::useFormFeed() const { return binary::readYes(bytes, kFor
 
 void PrinterDefinition::setUseFormFeed(bool yes) { binary::writeYes(bytes, kFormFeedOffset, yes); }
 
+bool PrinterDefinition::hasOverlongText() const {
+    if (bytes[kNameOffset] > kNameCapacity) return true;
+    for (const std::size_t offset : kCodeOffsets)
+        if (bytes[offset] > kCodeCapacity) return true;
+    return false;
+}
+
 std::vector<std::uint8_t> DecodePrinterCode(std::string_view text) {
     const std::string_view used = text.substr(0, 30);
     std::vector<std::uint8_t> out;

@@ -35,6 +35,9 @@ struct PrinterDefinition {
     void setCondensedCpi(double cpi);
     bool useFormFeed() const;
     void setUseFormFeed(bool yes);
+    // True when a length byte claims more characters than its text holds
+    // room for (a damaged record); reading cuts such a text to its room.
+    bool hasOverlongText() const;
 
     bool operator==(const PrinterDefinition&) const = default;
 };

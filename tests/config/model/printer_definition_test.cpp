@@ -47,5 +47,25 @@ TEST(PrinterDefinitionRecord, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(p.code(PrinterCode::CondensedPrint), "1B0F");
 }
 
+TEST(PrinterDefinitionRecord, OverlongLengthBytesAreFoundAndReadCut) {
+    struct Case {
+        std::size_t offset;
+        std::uint8_t length;
+        bool overlong;
+    };
+    const std::vector<Case> cases = {
+        {0, 60, false}, {0, 61, true}, {61, 40, false}, {61, 41, true}, {436, 255, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + " " + std::to_string(c.length));
+        auto p = PrinterDefinition::Empty();
+        p.bytes[c.offset] = c.length;
+        EXPECT_EQ(p.hasOverlongText(), c.overlong);
+    }
+    auto p = PrinterDefinition::Empty();
+    p.bytes[0] = 200;
+    EXPECT_EQ(p.name().size(), PrinterDefinition::kNameCapacity);
+}
+
 }  // namespace
 }  // namespace quorvane::config
