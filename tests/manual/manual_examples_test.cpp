@@ -11,7 +11,7 @@
 #include "analysis/date_formats.h"
 #include "illustration/rate_calculator.h"
 #include "manual_examples.h"
-#include "manual_text.h"
+#include "shipped_manual.h"
 #include "numbers/numbers.h"
 
 namespace quorvane::manual {
