@@ -1,17 +1,39 @@
 #include "shell/application.h"
 
 #include "illustration/debt_entry_screen.h"
+#include "manual/manual_viewer.h"
 #include "numbers/numbers.h"
 #include "output/print_settings_screen.h"
+#include "output/printer_session.h"
 #include "shell/logo_screen.h"
 #include "ui/date_entry.h"
 #include "ui/windows.h"
 
 namespace quorvane::shell {
 
+namespace {
+
+// The manual prints through the printer layer of the report output.
+class ManualPrinterSession : public manual::ManualPrinter {
+public:
+    ManualPrinterSession(ui::Ui& ui, const config::PrintParameters& parameters)
+        : session_(ui, parameters.printerPort, parameters.bypassPrinterCheck) {}
+    bool Open() override { return session_.Open(); }
+    void WriteText(std::string_view text) override { session_.WriteText(text); }
+    void WriteLine(std::string_view text) override { session_.WriteLine(text); }
+    bool aborted() const override { return session_.aborted(); }
+    void Close() override { session_.Close(); }
+
+private:
+    output::PrinterSession session_;
+};
+
+}  // namespace
+
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
     : machine_(machine), folder_(std::move(folder)), ui_(machine) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
+    debtEntryActions_.manual = [this] { OpenManual(); };
 }
 
 int Application::Run() {
@@ -61,6 +83,18 @@ void Application::OpenPrintSettings() {
     output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
                                   fileNameToSave_};
     output::RunPrintSettingsScreen(context);
+}
+
+void Application::OpenManual() {
+    const manual::ManualContext context{
+        ui_,
+        folder_,
+        reportOutdated_,
+        [this] { workspace_.reset(); },
+        [this] { workspace_ = std::make_unique<analysis::ReportWorkspace>(); },
+        [this] { return std::make_unique<ManualPrinterSession>(ui_, config_.printing); },
+    };
+    manual::ManualViewer(context);
 }
 
 void Application::ClearInScreenAttribute() {

@@ -45,6 +45,7 @@ private:
     bool ConfirmExit();
     void Finish();
     void OpenPrintSettings();
+    void OpenManual();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;

@@ -11,8 +11,8 @@
 #include "analysis/date_formats.h"
 #include "illustration/rate_calculator.h"
 #include "manual_examples.h"
-#include "manual_text.h"
-#include "ui/numbers.h"
+#include "shipped_manual.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::manual {
 namespace {
@@ -66,7 +66,7 @@ std::vector<std::pair<std::string, int>> ProposedRows(const std::string& report,
         for (const std::string& name : names) {
             // Name in 17 columns, balance in 11, two blanks, 44 columns of
             // payment groups, then the plan months in 6 columns.
-            if (line.rfind(ui::PadRight(name, 17), 0) == 0 && line.size() > 80)
+            if (line.rfind(numbers::PadRight(name, 17), 0) == 0 && line.size() > 80)
                 rows.emplace_back(name, std::stoi(line.substr(74, 6)));
         }
     }
@@ -219,10 +219,10 @@ TEST(ManualExamples, LoanConsolidationMethods) {
 
 TEST(ManualExamples, RateCalculatorAndDateFormats) {
     illustration::CalculatorInputs annualToMonthly;
-    EXPECT_EQ(ui::FormatNumber(illustration::ConvertedRate(annualToMonthly), 1, 4), "19.5618");
+    EXPECT_EQ(numbers::FormatNumber(illustration::ConvertedRate(annualToMonthly), 1, 4), "19.5618");
     illustration::CalculatorInputs monthlyToAnnual{18.0, illustration::kCompoundMonthly,
                                                    illustration::kCompoundAnnual};
-    EXPECT_EQ(ui::FormatNumber(illustration::ConvertedRate(monthlyToAnnual), 1, 4), "16.6661");
+    EXPECT_EQ(numbers::FormatNumber(illustration::ConvertedRate(monthlyToAnnual), 1, 4), "16.6661");
     const std::string prose = ManualProse();
     EXPECT_NE(prose.find("the New Rate is 19.5618%"), std::string::npos);
     EXPECT_NE(prose.find("Compound Annual gives 16.6661%"), std::string::npos);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "manual_text.h"
+#include "shipped_manual.h"
 
 namespace quorvane::manual {
 namespace {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/scripted_platform.h"
 #include "temp_folder.h"
@@ -137,6 +140,65 @@ TEST_F(ApplicationTest, UnofferedFunctionKeysBuzzOnTheMainScreen) {
     program.Run();
     ASSERT_FALSE(machine.sounds().empty());
     EXPECT_EQ(machine.sounds()[0].tones.front().hertz, 50);
+}
+
+// F7 on the debt entry screen: the manual prints through the printer
+// port, and the report that the viewer's visit threw away is formatted
+// again for the next output.
+class ManualFromDebtEntryTest : public ApplicationTest {
+protected:
+    void Type(std::string_view text) {
+        for (char c : text) machine.pause(milliseconds(1)).key(Char(c));
+    }
+    void Scan(std::uint8_t code) { machine.pause(milliseconds(1)).key(Extended(code)); }
+    void WriteManual(const std::string& bytes) {
+        std::ofstream(folder.path() / "QUORVANE.DOC", std::ios::binary) << bytes;
+    }
+    std::string ReadReport() const {
+        std::ifstream in(folder.path() / "R.TXT", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(ManualFromDebtEntryTest, PrintsTheManualAndTheNextReportIsFormattedAgain) {
+    WriteConfiguration();
+    WriteManual("Page one\r\n \f\r\nPage two\r\n");
+    Type("\t\t\t\t\t\t\t\t");       // from the Title to the first debt name
+    Type("Visa\t25\t25\t400\t\t\t");  // name, payments, balance; rate and priority as they are
+    Scan(platform::scan::kF4);
+    Type("3" + (folder.path() / "R.TXT").string());  // ASCII File, named
+    Scan(platform::scan::kF4);
+    Esc();
+    Scan(platform::scan::kF7);
+    Scan(platform::scan::kF2);
+    Answer('y');
+    Esc();
+    Scan(platform::scan::kF4);
+    Scan(platform::scan::kF4);  // the same file again, now from a fresh report store
+    Esc();
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_TRUE(machine.everShown("Quorvane User Manual Viewing"));
+    const auto printed = machine.printed(1);
+    EXPECT_EQ(std::string(printed.begin(), printed.end()), "Page one\r\n \fPage two\r\n");
+    const std::string report = ReadReport();
+    EXPECT_NE(report.find("Visa"), std::string::npos) << "the second output found no report";
+}
+
+TEST_F(ManualFromDebtEntryTest, MissingManualOnlySaysSo) {
+    WriteConfiguration();
+    Scan(platform::scan::kF7);
+    Answer(' ');
+    Esc();
+    Answer('Y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_TRUE(machine.everShown("The User Manual could not be found."));
+    EXPECT_FALSE(machine.everShown("Loading User Manual"));
+    EXPECT_TRUE(machine.scriptFinished());
 }
 
 }  // namespace

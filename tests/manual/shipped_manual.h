@@ -9,8 +9,12 @@
 
 namespace quorvane::manual::testing {
 
+// Found from the test data folder (an absolute path), so that the tests
+// read the shipped manual from whatever folder they run in.
 inline std::filesystem::path ManualPath() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "docs" / "QUORVANE.DOC";
+    // Lexically: the data folder itself need not exist.
+    const std::filesystem::path tests = std::filesystem::path(QUORVANE_TEST_DATA).parent_path().parent_path();
+    return tests.parent_path() / "docs" / "QUORVANE.DOC";
 }
 
 inline std::string ManualText() {
