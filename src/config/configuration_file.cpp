@@ -1,46 +1,26 @@
 #include "config/configuration_file.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <system_error>
 
 #include "platform/binary.h"
+#include "platform/record_file.h"
 #include "ui/windows.h"
 
 namespace quorvane::config {
 
 namespace {
-constexpr const char* kTemporaryName = "QUORVANE.$CF";
 
-bool ReadRecord(const std::filesystem::path& file, ConfigRecord& record) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    ConfigRecord candidate;
-    in.read(reinterpret_cast<char*>(candidate.bytes.data()), ConfigRecord::kSize);
-    if (in.gcount() != static_cast<std::streamsize>(ConfigRecord::kSize)) return false;
-    record = candidate;
-    return true;
+platform::RecordFile ConfigurationFile(const std::filesystem::path& folder, platform::FileFaults* faults) {
+    return platform::RecordFile(folder, kConfigFileName, ConfigRecord::kSize, faults);
 }
 
-// Writes beside the file and renames over it, so that a failed write never
-// leaves a damaged configuration behind.
-bool WriteRecord(const std::filesystem::path& folder, const ConfigRecord& record) {
-    const auto temporary = folder / kTemporaryName;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(record.bytes.data()), ConfigRecord::kSize);
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, folder / kConfigFileName, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+// The first record; false when the file is missing, unreadable or short.
+bool ReadRecord(const std::filesystem::path& folder, ConfigRecord& record) {
+    const auto read = ConfigurationFile(folder, nullptr).Read(1);
+    if (!read) return false;
+    std::copy(read.value().begin(), read.value().end(), record.bytes.begin());
+    return true;
 }
 
 // The toolkit's attributes in record order.
@@ -80,7 +60,7 @@ void ApplyLoadedRecord(ui::Ui& ui, Configuration& config) {
 }  // namespace
 
 void LoadConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder) {
-    if (!ReadRecord(folder / kConfigFileName, config.record)) {
+    if (!ReadRecord(folder, config.record)) {
         SetConfigurationDefaults(ui, config, folder);
         return;
     }
@@ -98,7 +78,8 @@ void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::file
     SaveConfiguration(ui, config, folder);
 }
 
-void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder) {
+void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder,
+                       platform::FileFaults* faults) {
     const ui::Rect window{10, 15, 24, 56};
     ui::RegionBuffer saved;
     ui::RegionBuffer work;
@@ -110,7 +91,9 @@ void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
     binary::writeCounted(config.record.bytes, 0, 4, "1.21");
     StoreToolkitSettings(config.record, ui.settings);
     config.record.setPrintParameters(config.printing);
-    WriteRecord(folder, config.record);
+    // Written aside and renamed over the file, so a failed save leaves the
+    // old file whole; it is then skipped without a word.
+    static_cast<void>(ConfigurationFile(folder, faults).Replace(config.record.bytes));
 
     ui.screen.RestoreRegion(saved, window);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "config/model/configuration.h"
+#include "platform/file_faults.h"
 #include "ui/ui.h"
 
 namespace quorvane::config {
@@ -19,8 +20,9 @@ void LoadConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
 // Writes the toolkit's settings, the print parameters and the record as the
 // file's only record, under the "Updating Configuration File" window. A file
 // that cannot be written is skipped silently; the previous file is then left
-// as it was.
-void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder);
+// as it was. `faults` is the test hook of the record file.
+void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder,
+                       platform::FileFaults* faults = nullptr);
 
 // Defaults, the message, and a new file.
 void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder);

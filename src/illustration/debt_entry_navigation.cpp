@@ -120,7 +120,7 @@ private:
             return;
         }
         window_.screenRow = lowest;
-        const bool priorityEditable = illustration_.DebtReductionType() != kLoanConsolidation &&
+        const bool priorityEditable = !illustration_.IsLoanConsolidation() &&
                                       illustration_.PriorityMethod() == kPriorityUserSpecified;
         field() = priorityEditable ? kPriorityField : kRateField;
     }

@@ -27,17 +27,12 @@ void SetFunctionKeys(ui::Ui& ui) {
     ui::ShowFKeyLine(ui);
 }
 
-// Fields 6 to 8 change meaning with the Debt Reduction Type.
-void SetHelpTopics(ui::Ui& ui, const Illustration& illustration) {
+void SetHelpTopics(ui::Ui& ui, Illustration& illustration) {
     ui.helpTopicTable.clear();
-    for (int field = 1; field <= kLastEntryField; ++field) ui.helpTopicTable[field] = 500 + field;
-    if (illustration.DebtReductionType() == kLoanConsolidation) {
-        ui.helpTopicTable[6] = 520;
-        ui.helpTopicTable[7] =
-            illustration.ConsolidateMethod() == kConsolidatePayment ? 521 : 522;
-    } else {
-        ui.helpTopicTable[8] = 523;
-    }
+    for (int field = 1; field <= kLastHeadingField; ++field)
+        ui.helpTopicTable[field] = HeadingHelpTopic(field, illustration);
+    for (int field = kLastHeadingField + 1; field <= kLastEntryField; ++field)
+        ui.helpTopicTable[field] = 500 + field;
 }
 
 class DebtEntryScreen {

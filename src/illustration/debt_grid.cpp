@@ -23,10 +23,6 @@ constexpr int kBalanceColumn = 48;
 constexpr int kRateColumn = 61;
 constexpr int kPriorityColumn = 71;
 
-bool IsMatrix(const Illustration& illustration) {
-    return illustration.DebtReductionType() != kLoanConsolidation;
-}
-
 std::string Rules(std::initializer_list<std::pair<int, int>> blanksThenRule) {
     std::string line;
     for (auto [blanks, rule] : blanksThenRule) line += std::string(blanks, ' ') + std::string(rule, kRule);
@@ -46,7 +42,7 @@ void DrawFilledRow(ui::Ui& ui, const Illustration& illustration, int row, int te
     ui::ShowFieldValue(ui, Amount(illustration.CurrentPayment(row)), kPaymentColumn, textRow, 9);
     ui::ShowFieldValue(ui, Amount(illustration.CurrentBalance(row)), kBalanceColumn, textRow, 9);
     ui::ShowFieldValue(ui, Rate(illustration.EffectiveInterestRate(row)), kRateColumn, textRow, 7);
-    if (!IsMatrix(illustration)) return;
+    if (illustration.IsLoanConsolidation()) return;
     ui::ShowFieldValue(ui, Amount(illustration.MinimumPayment(row)), kMinimumColumn, textRow, 9);
     ui::ShowFieldValue(ui, numbers::FormatNumber(illustration.PayoffPriority(row), 2, 0),
                        kPriorityColumn, textRow, 2);
@@ -58,7 +54,7 @@ void DrawEmptyRow(ui::Ui& ui, const Illustration& illustration, int textRow) {
     ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kPaymentColumn, textRow, attr);
     ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kBalanceColumn, textRow, attr);
     ui.screen.WriteTextAttr(numbers::PadRight("   *", 7), kRateColumn, textRow, attr);
-    if (!IsMatrix(illustration)) return;
+    if (illustration.IsLoanConsolidation()) return;
     ui.screen.WriteTextAttr(numbers::PadRight("    *", 9), kMinimumColumn, textRow, attr);
     ui.screen.WriteTextAttr("* ", kPriorityColumn, textRow, attr);
 }
@@ -129,7 +125,7 @@ void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int 
 
 void DrawColumnHeadings(ui::Ui& ui, const Illustration& illustration) {
     ui::Screen& screen = ui.screen;
-    if (IsMatrix(illustration)) {
+    if (!illustration.IsLoanConsolidation()) {
         screen.WriteText("                         Minimum    Current    Current   Effective  Payoff", 2, 10);
         screen.WriteText("    Debt                 Payment    Payment    Balance   Int. Rate  Priority", 2, 11);
         screen.WriteText(Rules({{4, 17}, {3, 9}, {2, 9}, {2, 9}, {2, 9}, {2, 8}}), 2, 12);
@@ -151,7 +147,7 @@ void DrawGridRows(ui::Ui& ui, const Illustration& illustration, const GridWindow
             DrawEmptyRow(ui, illustration, textRow);
         else
             DrawFilledRow(ui, illustration, row, textRow);
-        if (!IsMatrix(illustration)) {
+        if (illustration.IsLoanConsolidation()) {
             ShowBlanks(ui, kMinimumColumn, textRow, 11);
             ShowBlanks(ui, kPriorityColumn, textRow, 7);
         }
@@ -176,7 +172,7 @@ void DrawTotals(ui::Ui& ui, const Illustration& illustration) {
     ui::ShowFieldValue(ui, Amount(payment), kPaymentColumn, kTotalsRow, 9);
     ui::ShowFieldValue(ui, Amount(balance), kBalanceColumn, kTotalsRow, 9);
     ui::ShowFieldValue(ui, Rate(rates / count), kRateColumn, kTotalsRow, 7);
-    if (IsMatrix(illustration))
+    if (!illustration.IsLoanConsolidation())
         ui::ShowFieldValue(ui, Amount(minimum), kMinimumColumn, kTotalsRow, 9);
     else
         ShowBlanks(ui, kMinimumColumn, kTotalsRow, 11);
@@ -185,9 +181,10 @@ void DrawTotals(ui::Ui& ui, const Illustration& illustration) {
 bool IsGridFieldEditable(int field, const Illustration& illustration, int row) {
     if (field == kNameField) return true;
     if (illustration.IsEmpty(row)) return false;
-    if (field == kMinimumPaymentField) return IsMatrix(illustration);
+    if (field == kMinimumPaymentField) return !illustration.IsLoanConsolidation();
     if (field == kPriorityField)
-        return IsMatrix(illustration) && illustration.PriorityMethod() == kPriorityUserSpecified;
+        return !illustration.IsLoanConsolidation() &&
+               illustration.PriorityMethod() == kPriorityUserSpecified;
     return field > kNameField && field < kPriorityField;
 }
 

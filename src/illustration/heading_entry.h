@@ -11,11 +11,14 @@ inline constexpr int kLastHeadingField = 8;
 
 // Rows 3 to 8 from column 2; rows 7 and 8 follow the Debt Reduction Type.
 void DrawHeadingLabels(ui::Ui& ui, const Illustration& illustration);
-void DrawHeadingValues(ui::Ui& ui, const Illustration& illustration);
+void DrawHeadingValues(ui::Ui& ui, Illustration& illustration);
 
 // False only for field 7 of a Loan Consolidation with the Automatic method,
 // which has nothing to edit.
-bool IsHeadingFieldEditable(int field, const Illustration& illustration);
+bool IsHeadingFieldEditable(int field, Illustration& illustration);
+
+// Fields 6 to 8 have topics of their own for each type and method.
+int HeadingHelpTopic(int field, Illustration& illustration);
 
 // Edits heading field `ui.currentField` (1..8) with its prompt on row 24.
 // The editor leaves the ending key in LastKey and sets FieldChanged; a field

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "numbers/numbers.h"
-#include "ui/editor.h"
-#include "ui/menu.h"
-#include "ui/menu_items.h"
+#include "ui/form.h"
 #include "ui/windows.h"
 
 namespace quorvane::illustration {
@@ -37,8 +36,6 @@ int PeriodsPerYear(std::int16_t compound) {
 constexpr int kLeft = 27;
 constexpr int kValueColumn = 47;
 constexpr int kResultRow = 5;
-constexpr int kLastField = 3;
-constexpr int kFirstHelpTopic = 1031;
 
 // The window's rows 4..10 in code page 437 double-line characters.
 void DrawWindow(ui::Ui& ui) {
@@ -58,12 +55,6 @@ void DrawWindow(ui::Ui& ui) {
                                 ui.settings.attributes.screen);
 }
 
-void ShowValues(ui::Ui& ui, const CalculatorInputs& inputs) {
-    ui::ShowFieldValue(ui, numbers::FormatNumber(inputs.currentRate, 1, 2), kValueColumn, 7, 9);
-    ui::ShowFieldValue(ui, CompoundText(inputs.currentCompound), kValueColumn, 8, 12);
-    ui::ShowFieldValue(ui, CompoundText(inputs.desiredCompound), kValueColumn, 9, 12);
-}
-
 void ShowNewRate(ui::Ui& ui, const CalculatorInputs& inputs) {
     const std::uint8_t attr = ui.settings.attributes.screen;
     ui.screen.WriteTextAttr(std::string(30, ' '), kLeft + 1, kResultRow, attr);
@@ -71,38 +62,26 @@ void ShowNewRate(ui::Ui& ui, const CalculatorInputs& inputs) {
                             kLeft + 1, kResultRow, attr);
 }
 
-// A compounding chosen from the pick list; kept when the list is left.
-void PickCompound(ui::Ui& ui, std::int16_t& compound, int top, std::string_view title, int row) {
-    ui::MenuEntries entries;
-    for (const Compounding& compounding : kCompoundings) entries.emplace_back(compounding.text);
-    const int choice = ui::ShowPickList(ui, {.entries = entries,
-                                             .title = std::string(title),
-                                             .left = 59,
-                                             .top = top,
-                                             .width = 16,
-                                             .fieldColumn = kValueColumn,
-                                             .fieldRow = row});
-    if (choice >= 1) compound = static_cast<std::int16_t>(choice);
-    ui::ShowFieldValue(ui, CompoundText(compound), kValueColumn, row, 12);
+ui::PickSpec CompoundList(int top, std::string_view title) {
+    std::vector<std::string> texts;
+    for (const Compounding& compounding : kCompoundings) texts.emplace_back(compounding.text);
+    return {.texts = texts, .left = 59, .top = top, .width = 16, .title = std::string(title)};
 }
 
-void EditField(ui::Ui& ui, CalculatorInputs& inputs) {
-    switch (ui.currentField) {
-        case 1:
-            ui::ShowPromptLine(ui, "Enter the current interest rate.");
-            ui::EditReal(ui, inputs.currentRate, kValueColumn, 7, 7, 4, false);
-            break;
-        case 2: PickCompound(ui, inputs.currentCompound, 2, " Current Cmpd ", 8); break;
-        default: PickCompound(ui, inputs.desiredCompound, 3, " Desired Cmpd ", 9); break;
-    }
-}
-
-// Up and Down walk the three fields with wrap-around; Ctrl-Left and
-// Ctrl-Right stay on the field.
-ui::NavigationEntry NavigationOf(int field) {
-    const int previous = field == 1 ? kLastField : field - 1;
-    const int next = field == kLastField ? 1 : field + 1;
-    return {previous, next, field, field};
+// The rate is drawn with 2 decimals; once edited it stays as its editor
+// shows it, with 4.
+std::array<ui::FormField, 3> CalculatorFields(CalculatorInputs& inputs) {
+    using ui::FormField;
+    return {
+        FormField{}.At(7, kValueColumn).Help(1031).Prompt("Enter the current interest rate.")
+            .Real(7, 4, ui::Bind(inputs.currentRate))
+            .Shown([&inputs] { return numbers::FormatNumber(inputs.currentRate, 1, 2); }).Width(9)
+            .KeepEditorDisplay(),
+        FormField{}.At(8, kValueColumn).Help(1032)
+            .Pick(CompoundList(2, " Current Cmpd "), ui::Bind(inputs.currentCompound)).Width(12),
+        FormField{}.At(9, kValueColumn).Help(1033)
+            .Pick(CompoundList(3, " Desired Cmpd "), ui::Bind(inputs.desiredCompound)).Width(12),
+    };
 }
 
 void SetFunctionKeys(ui::Ui& ui) {
@@ -110,12 +89,6 @@ void SetFunctionKeys(ui::Ui& ui) {
     ui.fkeyLabels[1] = "CALCULATE NEW RATE";
     ui.inactiveFKeys = ui::KeySet::Range(ui::key::kF3, ui::key::kF10);
     ui::ShowFKeyLine(ui);
-}
-
-void SetHelpTopics(ui::Ui& ui) {
-    ui.helpTopicTable.clear();
-    for (int field = 1; field <= kLastField; ++field)
-        ui.helpTopicTable[field] = kFirstHelpTopic + field - 1;
 }
 
 }  // namespace
@@ -137,22 +110,17 @@ double ConvertedRate(const CalculatorInputs& inputs) {
 
 void RunCalculator(ui::Ui& ui, CalculatorInputs& inputs) {
     SetFunctionKeys(ui);
-    SetHelpTopics(ui);
     DrawWindow(ui);
-    ShowValues(ui, inputs);
-    ui.currentField = 1;
-    for (;;) {
-        ui.editKeys = ui::DefaultEditKeys();
-        ui.exitKeys = ui::DefaultExitKeys() - ui.inactiveFKeys;
-        EditField(ui, inputs);
-        ui.screen.ClearRow(24);
-        ui::NextField(ui, NavigationOf(ui.currentField), kLastField);
-        if (ui.lastKey == ui::key::kEsc) break;
-        if (ui.lastKey == ui::key::kF2) ShowNewRate(ui, inputs);
-    }
+    const auto fields = CalculatorFields(inputs);
+    ui::DrawFormFields(ui, fields);
+    ui::FormHooks hooks;
+    hooks.onKey = [&](ui::KeyCode key) {
+        if (key == ui::key::kF2) ShowNewRate(ui, inputs);
+        return false;
+    };
+    ui::RunForm(ui, fields, hooks);
     ui::ClearFKeyLabels(ui);
     ui::ShowFKeyLine(ui);
-    ui.lastKey = 0;
 }
 
 }  // namespace quorvane::illustration

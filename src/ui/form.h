@@ -52,8 +52,22 @@ Binding<T> Bind(T& variable) {
     return Binding<T>{[&variable] { return variable; }, [&variable](const T& v) { variable = v; }};
 }
 
+// A binding to a getter and a setter of an owner that outlives the form
+// (a setter may take the value in another form, as a string_view for a
+// string).
+template <typename T, typename Owner, typename Argument>
+Binding<T> Bind(Owner& owner, T (Owner::*get)() const, void (Owner::*set)(Argument)) {
+    return Binding<T>{[&owner, get] { return (owner.*get)(); },
+                      [&owner, set](const T& v) { (owner.*set)(v); }};
+}
+
 // A Y/N letter field over a yes/no value.
 Binding<char> BindYesNo(std::function<bool()> get, std::function<void(bool)> set);
+
+template <typename Owner>
+Binding<char> BindYesNo(Owner& owner, bool (Owner::*get)() const, void (Owner::*set)(bool)) {
+    return BindYesNo([&owner, get] { return (owner.*get)(); }, [&owner, set](bool y) { (owner.*set)(y); });
+}
 
 // Where a Pick field's list opens and what it offers. Esc in the list
 // keeps the old value.
@@ -95,6 +109,10 @@ struct FormField {
     // Runs after the editor stored the value, before it is shown again:
     // checks that bound or tidy the value.
     std::function<void(Ui&)> afterEdit;
+    // The value stays as the editor left it instead of being shown again,
+    // so `shown` and shownWidth apply only when the form is drawn (an
+    // amount edited with more decimals than the form shows).
+    bool keepEditorDisplay = false;
     // Up, Down, Ctrl-Left and Ctrl-Right neighbours; none: Up and Down wrap
     // round the form and Ctrl-Left and Ctrl-Right stay on the field.
     std::optional<NavigationEntry> neighbours;
@@ -118,6 +136,7 @@ struct FormField {
     FormField& Width(int cells);
     FormField& AppliesWhen(std::function<bool()> f);
     FormField& AfterEdit(std::function<void(Ui&)> f);
+    FormField& KeepEditorDisplay();
     FormField& Neighbours(NavigationEntry entry);
 };
 
@@ -149,8 +168,8 @@ void ShowField(Ui& ui, const FormField& field);
 // Labels and values of every field.
 void DrawFormFields(Ui& ui, std::span<const FormField> fields);
 
-// Prompt, editor, stored value, afterEdit, shown value. LastKey and
-// FieldChanged are the editor's.
+// Prompt, editor, stored value, afterEdit, shown value (unless the field
+// keeps the editor's display). LastKey and FieldChanged are the editor's.
 void EditFormField(Ui& ui, const FormField& field);
 
 // The field loop, from field `first` until Esc. The help topic table holds

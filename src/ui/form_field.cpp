@@ -179,6 +179,11 @@ FormField& FormField::AfterEdit(std::function<void(Ui&)> f) {
     return *this;
 }
 
+FormField& FormField::KeepEditorDisplay() {
+    keepEditorDisplay = true;
+    return *this;
+}
+
 FormField& FormField::Neighbours(NavigationEntry entry) {
     neighbours = entry;
     return *this;
@@ -246,6 +251,7 @@ void EditFormField(Ui& ui, const FormField& f) {
     }
     RunEditor(ui, f);
     if (f.afterEdit) f.afterEdit(ui);
+    if (f.keepEditorDisplay) return;
     if (f.editor != FieldEditor::Custom || f.shown) ShowField(ui, f);
 }
 

@@ -129,5 +129,27 @@ TEST_F(ConfigurationTest, SaveWindowIsRemovedAndAnUnwritableFolderIsSkippedSilen
     EXPECT_NE(machine.rowText(12).find("Updating Configuration File"), std::string::npos);
 }
 
+// The save writes aside and renames: a failure at any step before the
+// rename leaves the old file whole, and nothing of the attempt behind.
+TEST_F(ConfigurationTest, ASaveThatFailsHalfwayLeavesTheOldFileWhole) {
+    auto record = ConfigRecord::Defaults();
+    record.bytes[9] = 0x1E;
+    const std::vector<std::uint8_t> old(record.bytes.begin(), record.bytes.end());
+    for (platform::FileStep step : {platform::FileStep::Write, platform::FileStep::Sync,
+                                    platform::FileStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        WriteAll(File(), old);
+        LoadConfiguration(ui, config, folder.path());
+        ui.settings.attributes.screen = 0x07;
+        const auto before = ui.screen.cells();
+        platform::FileFaults faults;
+        faults.failStep(step, 1);
+        SaveConfiguration(ui, config, folder.path(), &faults);
+        EXPECT_EQ(ReadAll(File()), old);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "QUORVANE.$CF"));
+        EXPECT_EQ(ui.screen.cells(), before);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::config

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_keys.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::ui {
 namespace {
@@ -185,6 +186,42 @@ TEST_F(FormTest, ALongerStoredTextIsKeptWhenItsShownPartIsNotChanged) {
     EXPECT_EQ(record.name, "Bartholomew Smith");
     Run("<End>x\x1B");
     EXPECT_EQ(record.name, "Bartholomx");
+}
+
+// A value drawn with fewer decimals than it is edited with stays as its
+// editor left it, until the form is drawn again.
+TEST_F(FormTest, AFieldKeepingTheEditorsDisplayUsesItsShownTextOnlyWhenDrawn) {
+    fields[5].Shown([this] { return numbers::FormatNumber(record.rate, 1, 1); }).KeepEditorDisplay();
+    DrawFormFields(ui, fields);
+    EXPECT_EQ(Text(20, 14, 4), "4.5 ");
+    Run("6<Del><Del>\x1B", 6);
+    EXPECT_EQ(record.rate, 6.0);
+    EXPECT_EQ(Text(20, 14, 4), "6.00");
+    DrawFormFields(ui, fields);
+    EXPECT_EQ(Text(20, 14, 4), "6.0 ");
+}
+
+// An owner that is read and written through its accessors.
+class Account {
+public:
+    std::string Holder() const { return holder_; }
+    void SetHolder(std::string_view holder) { holder_ = holder; }
+    bool Closed() const { return closed_; }
+    void SetClosed(bool closed) { closed_ = closed; }
+
+private:
+    std::string holder_ = "Ann";
+    bool closed_ = false;
+};
+
+TEST_F(FormTest, AccessorBindingsReadAndWriteTheOwner) {
+    Account account;
+    fields[0].Text(10, Bind(account, &Account::Holder, &Account::SetHolder));
+    fields[2].YesNo(BindYesNo(account, &Account::Closed, &Account::SetClosed));
+    Run("Bob\r\ry\x1B");
+    EXPECT_EQ(account.Holder(), "Bob");
+    EXPECT_TRUE(account.Closed());
+    EXPECT_EQ(record.name, "Ann");
 }
 
 }  // namespace

@@ -80,6 +80,11 @@ public:
     // Reduction options
     std::int16_t DebtReductionType() const;
     void SetDebtReductionType(std::int16_t type);
+    // A damaged type (neither value) is neither of the two: the debt entry
+    // screen offers it the matrix's options, the reports and the print
+    // settings treat it as no matrix.
+    bool IsDebtPayoffMatrix() const { return DebtReductionType() == kDebtPayoffMatrix; }
+    bool IsLoanConsolidation() const { return DebtReductionType() == kLoanConsolidation; }
     bool UseMinimumPayment() const;  // true only for the byte 'Y'
     void SetUseMinimumPayment(bool yes);
     double ExtraPayment() const;

@@ -105,7 +105,7 @@ std::optional<ValidationFailure> CheckRow(const Illustration& illustration, int 
     const DebtEntry debt = illustration.Debt(row);
     const double i = MonthlyRate(debt.effectiveInterestRate);
     const double firstInterest = FirstMonthInterest(debt.currentBalance, i);
-    if (illustration.DebtReductionType() == kDebtPayoffMatrix) {
+    if (illustration.IsDebtPayoffMatrix()) {
         if (firstInterest >= debt.minimumPayment) return MinimumPaymentNeverRepays(row, debt.name);
         // The formula can round a term just above 361 months down; the month
         // by month count decides as well, so that the plan always fits its
@@ -181,7 +181,7 @@ std::optional<ValidationFailure> ValidateIllustration(const Illustration& illust
         if (auto failure = CheckRow(illustration, row)) return failure;
     }
     if (illustration.RowCount() == 0) return NoDebts();
-    if (illustration.DebtReductionType() != kDebtPayoffMatrix) {
+    if (!illustration.IsDebtPayoffMatrix()) {
         if (auto failure = CheckConsolidation(illustration)) return failure;
     }
     return CheckPriorities(illustration);
