@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "filer/filer_menu.h"
 #include "illustration/debt_entry_screen.h"
 #include "numbers/numbers.h"
 #include "output/print_settings_screen.h"
@@ -10,8 +11,9 @@
 namespace quorvane::shell {
 
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
-    : machine_(machine), folder_(std::move(folder)), ui_(machine) {
+    : machine_(machine), folder_(std::move(folder)), ui_(machine), clients_(folder_) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
+    debtEntryActions_.filer = [this] { OpenFiler(); };
 }
 
 int Application::Run() {
@@ -61,6 +63,13 @@ void Application::OpenPrintSettings() {
     output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
                                   fileNameToSave_};
     output::RunPrintSettingsScreen(context);
+}
+
+// A retrieved client replaces the Illustration; the debt entry screen
+// redraws itself when the filer returns.
+void Application::OpenFiler() {
+    filer::FilerContext context{ui_, illustration_, clients_};
+    if (filer::RunFilerMenu(context)) reportOutdated_ = true;
 }
 
 void Application::ClearInScreenAttribute() {

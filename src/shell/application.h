@@ -8,6 +8,7 @@
 
 #include "analysis/report_generation.h"
 #include "config/configuration_file.h"
+#include "filer/client_store.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
@@ -45,6 +46,7 @@ private:
     bool ConfirmExit();
     void Finish();
     void OpenPrintSettings();
+    void OpenFiler();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
@@ -57,6 +59,8 @@ private:
     // memory check has passed.
     std::unique_ptr<analysis::ReportWorkspace> workspace_;
     std::string fileNameToSave_;
+    // The saved clients: their index, deletion marks and loaded flag.
+    filer::ClientStore clients_;
     // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;
