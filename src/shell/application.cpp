@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "filer/filer_menu.h"
 #include "illustration/debt_entry_screen.h"
 #include "manual/manual_viewer.h"
 #include "numbers/numbers.h"
@@ -31,9 +32,10 @@ private:
 }  // namespace
 
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
-    : machine_(machine), folder_(std::move(folder)), ui_(machine) {
+    : machine_(machine), folder_(std::move(folder)), ui_(machine), clients_(folder_) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
     debtEntryActions_.manual = [this] { OpenManual(); };
+    debtEntryActions_.filer = [this] { OpenFiler(); };
 }
 
 int Application::Run() {
@@ -95,6 +97,13 @@ void Application::OpenManual() {
         [this] { return std::make_unique<ManualPrinterSession>(ui_, config_.printing); },
     };
     manual::ManualViewer(context);
+}
+
+// A retrieved client replaces the Illustration; the debt entry screen
+// redraws itself when the filer returns.
+void Application::OpenFiler() {
+    filer::FilerContext context{ui_, illustration_, clients_};
+    if (filer::RunFilerMenu(context)) reportOutdated_ = true;
 }
 
 void Application::ClearInScreenAttribute() {

@@ -8,6 +8,7 @@
 
 #include "analysis/report_generation.h"
 #include "config/configuration_file.h"
+#include "filer/client_store.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
@@ -46,6 +47,7 @@ private:
     void Finish();
     void OpenPrintSettings();
     void OpenManual();
+    void OpenFiler();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
@@ -58,6 +60,8 @@ private:
     // memory check has passed.
     std::unique_ptr<analysis::ReportWorkspace> workspace_;
     std::string fileNameToSave_;
+    // The saved clients: their index, deletion marks and loaded flag.
+    filer::ClientStore clients_;
     // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;

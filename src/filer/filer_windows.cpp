@@ -1,0 +1,52 @@
+#include "filer/filer_windows.h"
+
+#include "ui/windows.h"
+
+namespace quorvane::filer {
+
+namespace {
+
+// Lines longer than this would not fit the message window on the screen.
+constexpr std::size_t kLongestLine = 70;
+
+std::string Fitted(std::string line) {
+    if (line.size() > kLongestLine) line.resize(kLongestLine);
+    return line;
+}
+
+}  // namespace
+
+StatusWindow::StatusWindow(ui::Ui& ui, const ui::Rect& area, std::uint8_t attr, std::string_view text,
+                           int column, int row)
+    : ui_(ui), area_(area) {
+    ui_.screen.SaveRegion(saved_, area_);
+    ui::RegionBuffer work;
+    ui_.screen.DrawShadowWindow(work, area_, attr, "", 1);
+    ui_.screen.WriteText(text, column, row);
+    ui_.Present();
+}
+
+StatusWindow::~StatusWindow() { ui_.screen.RestoreRegion(saved_, area_); }
+
+HiddenCursor::HiddenCursor(ui::Ui& ui) : ui_(ui), shape_(ui.screen.cursorShape()) {
+    ui_.screen.SetCursorShape(ui::CursorShape::Hidden);
+}
+
+HiddenCursor::~HiddenCursor() { ui_.screen.SetCursorShape(shape_); }
+
+void ShowFilerError(ui::Ui& ui, const std::vector<std::string>& lines) {
+    ui::ShowMessage(ui, ui::Message{lines}, ui.settings.attributes.error, 1);
+}
+
+void ShowFilerWarning(ui::Ui& ui, const std::vector<std::string>& lines) {
+    ui::ShowMessage(ui, ui::Message{lines, " Warning "}, ui.settings.attributes.error, 1);
+}
+
+std::vector<std::string> FileProblemLines(std::string_view headline, const platform::FileError& error,
+                                          std::string_view outcome) {
+    platform::FileError shown = error;
+    shown.path = error.path.filename();
+    return {Fitted(std::string(headline)), Fitted(shown.describe()), Fitted(std::string(outcome))};
+}
+
+}  // namespace quorvane::filer

@@ -1,0 +1,61 @@
+// The small windows of the filer: the status windows shown while the file
+// is worked on, and the messages of file problems.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_result.h"
+#include "ui/screen.h"
+#include "ui/ui.h"
+
+namespace quorvane::filer {
+
+struct FilerContext;
+
+enum class IndexState { Ready, NoFile, Unreadable };
+// LoadClientIndex with the result it found: a file problem is named in a
+// message that ends with `outcomeOnFailure`.
+IndexState LoadClientIndexFor(FilerContext& context, std::string_view outcomeOnFailure);
+
+// A shadowed window without a title (frame style 1) with one line of text,
+// shown at once and removed when it goes.
+class StatusWindow {
+public:
+    StatusWindow(ui::Ui& ui, const ui::Rect& area, std::uint8_t attr, std::string_view text, int column,
+                 int row);
+    ~StatusWindow();
+    StatusWindow(const StatusWindow&) = delete;
+    StatusWindow& operator=(const StatusWindow&) = delete;
+
+private:
+    ui::Ui& ui_;
+    ui::Rect area_;
+    ui::RegionBuffer saved_{};
+};
+
+// Hides the cursor and gives its shape back when it goes.
+class HiddenCursor {
+public:
+    explicit HiddenCursor(ui::Ui& ui);
+    ~HiddenCursor();
+    HiddenCursor(const HiddenCursor&) = delete;
+    HiddenCursor& operator=(const HiddenCursor&) = delete;
+
+private:
+    ui::Ui& ui_;
+    ui::CursorShape shape_;
+};
+
+// A message in the Error attribute, frame style 1, titled " Error ".
+void ShowFilerError(ui::Ui& ui, const std::vector<std::string>& lines);
+// A message in the Error attribute, frame style 1, titled " Warning ".
+void ShowFilerWarning(ui::Ui& ui, const std::vector<std::string>& lines);
+
+// "What failed", the file's name with the step and the reason, and what
+// became of the data.
+std::vector<std::string> FileProblemLines(std::string_view headline, const platform::FileError& error,
+                                          std::string_view outcome);
+
+}  // namespace quorvane::filer

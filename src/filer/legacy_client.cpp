@@ -1,0 +1,55 @@
+#include "filer/legacy_client.h"
+
+#include <algorithm>
+
+namespace quorvane::filer {
+
+namespace {
+
+// Title to New Effective Rate lie together in both layouts, 5 bytes further
+// on in the current one (behind the record tag).
+constexpr std::size_t kHeadingBytes = 177;
+constexpr std::size_t kHeadingOffset = 5;
+// The 17 debt rows follow the heading in the legacy record and Priority
+// Method in the current one.
+constexpr std::size_t kLegacyDebtTable = 177;
+constexpr std::size_t kDebtTable = 184;
+// Cumulative Values to Date Format: the first 8 bytes of the PrintSettings.
+constexpr std::size_t kLegacyPrintSettings = 1061;
+constexpr std::size_t kPrintSettings = 1224;
+constexpr std::size_t kLegacyPrintSettingsBytes = 8;
+
+constexpr std::size_t kCurrentRecordSize = illustration::kIllustrationSize;
+constexpr std::uint8_t kTagLengthLimit = 5;
+
+void CopyBytes(std::span<const std::uint8_t> from, std::size_t offset, std::size_t count,
+               illustration::IllustrationBlock& to, std::size_t toOffset) {
+    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), count,
+                to.begin() + static_cast<std::ptrdiff_t>(toOffset));
+}
+
+}  // namespace
+
+bool LooksLikeLegacyClientFile(std::size_t size, std::span<const std::uint8_t> firstBytes) {
+    if (size == 0 || size % kLegacyRecordSize != 0 || size % kCurrentRecordSize == 0) return false;
+    if (firstBytes.size() < 3) return false;
+    return firstBytes[0] >= kTagLengthLimit || firstBytes[2] != '.';
+}
+
+illustration::IllustrationBlock ConvertLegacyRecord(std::span<const std::uint8_t, kLegacyRecordSize> legacy) {
+    illustration::IllustrationBlock block{};
+    CopyBytes(legacy, 0, kHeadingBytes, block, kHeadingOffset);
+    CopyBytes(legacy, kLegacyDebtTable, kLegacyDebtRows * illustration::kDebtEntrySize, block, kDebtTable);
+    CopyBytes(legacy, kLegacyPrintSettings, kLegacyPrintSettingsBytes, block, kPrintSettings);
+
+    illustration::Illustration converted;
+    converted.CopyBlockIn(block);
+    converted.SetRecordTag(kConvertedRecordTag);
+    converted.SetPriorityMethod(illustration::kPriorityUserSpecified);
+    for (int row = kLegacyDebtRows + 1; row <= illustration::kMaxDebts; ++row) converted.ResetRow(row);
+    converted.SetPagesToPrint(1);
+    converted.SetDatesOnAllPages(false);
+    return converted.CopyBlockOut();
+}
+
+}  // namespace quorvane::filer

@@ -1,0 +1,33 @@
+// The client record of the earlier release: 1,069 bytes, no record tag,
+// 17 debt rows and no Priority Method, Pages To Print or Dates On All Pages.
+// A file of them is recognised by its size and first bytes and converted
+// record by record into the current layout.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "illustration/model/illustration.h"
+
+namespace quorvane::filer {
+
+inline constexpr std::size_t kLegacyRecordSize = 1069;
+inline constexpr int kLegacyDebtRows = 17;
+// The record tag the conversion writes into every record it builds.
+inline constexpr const char* kConvertedRecordTag = "1.21";
+
+// A file of `size` bytes that begins with `firstBytes` (at least three) is
+// in the older layout when its size is a whole, non-zero number of legacy
+// records and it does not begin with a record tag such as "1.21" (a length
+// byte below 5 followed by a '.' in the third byte). A size that is also a
+// whole number of current records is never taken for the older layout.
+bool LooksLikeLegacyClientFile(std::size_t size, std::span<const std::uint8_t> firstBytes);
+
+// One record in the current layout: the fields copied to their new places,
+// record tag "1.21", Priority Method 10 (User Specified), rows 18 to 20
+// empty, Pages To Print 1, Dates On All Pages 'N', the reserved bytes zero.
+illustration::IllustrationBlock ConvertLegacyRecord(std::span<const std::uint8_t, kLegacyRecordSize> legacy);
+
+}  // namespace quorvane::filer
