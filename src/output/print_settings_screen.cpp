@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/print_settings_texts.h"
+#include "config/model/print_settings_texts.h"
 #include "ui/editor.h"
 #include "ui/menu.h"
 #include "ui/windows.h"

@@ -12,6 +12,7 @@ namespace quorvane::shell {
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
     : machine_(machine), folder_(std::move(folder)), ui_(machine) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
+    debtEntryActions_.configuration = [this] { OpenConfiguration(); };
 }
 
 int Application::Run() {
@@ -61,6 +62,11 @@ void Application::OpenPrintSettings() {
     output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
                                   fileNameToSave_};
     output::RunPrintSettingsScreen(context);
+}
+
+void Application::OpenConfiguration() {
+    config::ConfigurationContext context{ui_, config_, folder_};
+    config::RunSystemConfigurationMenu(context, configurationMenu_);
 }
 
 void Application::ClearInScreenAttribute() {

@@ -8,6 +8,7 @@
 
 #include "analysis/report_generation.h"
 #include "config/configuration_file.h"
+#include "config/system_configuration_menu.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
@@ -45,6 +46,7 @@ private:
     bool ConfirmExit();
     void Finish();
     void OpenPrintSettings();
+    void OpenConfiguration();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
@@ -57,6 +59,9 @@ private:
     // memory check has passed.
     std::unique_ptr<analysis::ReportWorkspace> workspace_;
     std::string fileNameToSave_;
+    // Remembers its last entry for the run. Its printer utility is not
+    // connected yet.
+    config::SystemConfigurationMenu configurationMenu_;
     // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;
