@@ -107,6 +107,7 @@ wait_exit 0
 # colours from the file.
 show_debt_entry_on() {
     export TERM_UNDER_TEST=$1
+    rm -f "$WORK/exit-code"  # the last start's, which wait_exit would take for this one's
     start
     wait_for "Enter the title you want displayed on the report."
     press IC
