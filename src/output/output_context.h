@@ -6,10 +6,23 @@
 
 #include "analysis/report_generation.h"
 #include "config/model/configuration.h"
+#include "config/model/print_settings_texts.h"
 #include "illustration/model/illustration.h"
 #include "ui/ui.h"
 
 namespace quorvane::output {
+
+// The print settings' value texts and destination codes belong to the
+// configuration, whose report printing defaults use them as well.
+using config::kBasisTexts;
+using config::kDateFormatTexts;
+using config::kDestinationTexts;
+using config::kPagesTexts;
+using config::kToAsciiFile;
+using config::kToCodedFile;
+using config::kToPrinter;
+using config::kToScreen;
+using config::ValueText;
 
 // Longest File Name To Save.
 inline constexpr int kFileNameLength = 40;

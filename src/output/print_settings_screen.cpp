@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "output/print_settings_texts.h"
+#include "config/model/print_settings_texts.h"
 #include "ui/form.h"
 #include "ui/windows.h"
 

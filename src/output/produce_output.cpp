@@ -1,6 +1,6 @@
+#include "config/model/print_settings_texts.h"
 #include "output/output_messages.h"
 #include "output/print_settings_screen.h"
-#include "output/print_settings_texts.h"
 #include "output/printed_output.h"
 #include "output/report_viewer.h"
 #include "output/screen_report_progress.h"

@@ -36,6 +36,10 @@ Application::Application(platform::Platform& machine, std::filesystem::path fold
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
     debtEntryActions_.manual = [this] { OpenManual(); };
     debtEntryActions_.filer = [this] { OpenFiler(); };
+    debtEntryActions_.configuration = [this] { OpenConfiguration(); };
+    configurationMenu_.printerUtility = [this] {
+        config::RunPrinterUtility(ui_, config_, folder_, printers_);
+    };
 }
 
 int Application::Run() {
@@ -104,6 +108,11 @@ void Application::OpenManual() {
 void Application::OpenFiler() {
     filer::FilerContext context{ui_, illustration_, clients_};
     if (filer::RunFilerMenu(context)) reportOutdated_ = true;
+}
+
+void Application::OpenConfiguration() {
+    config::ConfigurationContext context{ui_, config_, folder_};
+    config::RunSystemConfigurationMenu(context, configurationMenu_);
 }
 
 void Application::ClearInScreenAttribute() {

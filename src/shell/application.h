@@ -8,6 +8,8 @@
 
 #include "analysis/report_generation.h"
 #include "config/configuration_file.h"
+#include "config/printer_utility.h"
+#include "config/system_configuration_menu.h"
 #include "filer/client_store.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
@@ -48,6 +50,7 @@ private:
     void OpenPrintSettings();
     void OpenManual();
     void OpenFiler();
+    void OpenConfiguration();
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
@@ -62,7 +65,11 @@ private:
     std::string fileNameToSave_;
     // The saved clients: their index, deletion marks and loaded flag.
     filer::ClientStore clients_;
-    // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
+    // Remembers its last entry for the run.
+    config::SystemConfigurationMenu configurationMenu_;
+    // The printer definitions' index and the utility's remembered entry.
+    config::PrinterUtilityState printers_;
+    // The screens behind F4, F6, F7 and F8.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;
 };

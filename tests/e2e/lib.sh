@@ -28,6 +28,7 @@ trap cleanup EXIT
 start() {
     local env_words=("$@")
     new_server
+    rm -f "$WORK/exit-code"  # a code left by the previous start is not this one's
     "${TMUX_CMD[@]}" new-session -d -s main -x 80 -y 25 \
         "cd '$WORK' && env ${env_words[*]:-} TERM=\${TERM_UNDER_TEST:-tmux-256color} '$PROGRAM'; echo \$? > '$WORK/exit-code'; sleep 30"
     "${TMUX_CMD[@]}" set-option -s escape-time 10

@@ -201,5 +201,44 @@ TEST_F(ManualFromDebtEntryTest, MissingManualOnlySaysSo) {
     EXPECT_TRUE(machine.scriptFinished());
 }
 
+TEST_F(ApplicationTest, ADefaultDateFormatTakesEffectAtTheNextStartOnly) {
+    WriteConfiguration();
+    const auto press = [&](platform::KeyEvent k) { machine.pause(milliseconds(10)).key(k); };
+    // F8, Report Printing Defaults, item 5 by PgDn and Up twice, DD MMM YY,
+    // then out of the form, the menu and the program.
+    press(Extended(platform::scan::kF8));
+    press(Char('3'));
+    press(Extended(platform::scan::kPgDn));
+    press(Extended(platform::scan::kUp));
+    press(Extended(platform::scan::kUp));
+    press(Char('R'));
+    Esc();
+    Esc();
+    machine.pause(milliseconds(10));  // the debt entry screen again, not the exit question
+    Esc();
+    Answer('Y');
+    Application first(machine, folder.path());
+    EXPECT_EQ(first.Run(), 0);
+    EXPECT_TRUE(machine.everShown("           Date Format       : DD MMM YY"));
+    EXPECT_EQ(first.currentIllustration().DateFormat(), 1);
+    EXPECT_EQ(first.configuration().record.reportDefaults().dateFormat, 18);
+
+    platform::ScriptedPlatform again;
+    Application second(again, folder.path());
+    second.Run();
+    EXPECT_EQ(second.currentIllustration().DateFormat(), 18);
+}
+
+TEST_F(ApplicationTest, EscFromTheConfigurationMenuReturnsToTheDebtEntryScreen) {
+    WriteConfiguration();
+    machine.pause(milliseconds(10)).key(Extended(platform::scan::kF8));
+    Esc();
+    machine.pause(milliseconds(10));
+    Application program(machine, folder.path());
+    program.Run();
+    EXPECT_TRUE(machine.everShown(" System Configuration "));
+    EXPECT_FALSE(machine.everShown("Are you sure you want to exit the program? (Y/N)"));
+}
+
 }  // namespace
 }  // namespace quorvane::shell

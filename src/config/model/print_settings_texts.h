@@ -1,4 +1,5 @@
-// The texts the print settings screen shows for each setting's values.
+// The texts of the print settings' values, shown by the report print
+// settings screen and by the report printing defaults of the configuration.
 #pragma once
 
 #include <array>
@@ -6,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace quorvane::output {
+namespace quorvane::config {
 
 inline constexpr std::array<std::string_view, 4> kDestinationTexts = {
     "Screen", "Printer", "ASCII File", "ASCII File with Printer Codes"};
@@ -31,4 +32,4 @@ inline std::string_view ValueText(std::span<const std::string_view> texts, int v
     return texts[static_cast<std::size_t>(value - 1)];
 }
 
-}  // namespace quorvane::output
+}  // namespace quorvane::config

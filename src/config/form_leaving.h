@@ -1,0 +1,18 @@
+// What the report defaults and miscellaneous forms do when Esc leaves them.
+#pragma once
+
+#include "config/configuration_file.h"
+#include "config/configuration_screens.h"
+#include "ui/windows.h"
+
+namespace quorvane::config {
+
+// Empties the frame, writes the configuration file and clears the
+// function-key line.
+inline void LeaveConfigurationForm(ConfigurationContext& context) {
+    ui::DrawMainFrame(context.ui, "");
+    SaveConfiguration(context.ui, context.configuration, context.folder);
+    context.ui.screen.ClearBottomRow();
+}
+
+}  // namespace quorvane::config
