@@ -244,5 +244,47 @@ TEST_F(DebtEntryTest, EscEndsTheScreen) {
     EXPECT_EQ(ui.lastKey, ui::key::kEsc);
 }
 
+
+// A grid amount of five integer digits is one cell wider than the editor's
+// own width; the grid shows it one column left of where it was typed.
+TEST_F(DebtEntryTest, FiveDigitAmountsLeaveNoDigitBehind) {
+    struct Case {
+        const char* keys;  // from the name of a new debt row 1
+        int column;        // where the grid shows the value
+    };
+    const Case cases[] = {
+        {"<Tab>12345.67<Tab>", 26},
+        {"<Tab><Tab>12345.67<Tab>", 37},
+        {"<Tab><Tab><Tab>12345.67<Tab>", 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        illustration.SetDefaults("01/15/24", PrintSettingsBytes{});
+        Keys(std::string("<Up>Gas") + c.keys);
+        RunScreen();
+        EXPECT_EQ(Shown(c.column, 13, 11), "12,345.67  ");
+        EXPECT_EQ(Shown(c.column, 22, 11), "12,345.67  ");
+    }
+}
+
+TEST_F(DebtEntryTest, AShrinkingTotalLeavesNoDigitBehind) {
+    Fill(1, {"Visa", 20, 123456, 1000, 18});
+    // The current payment of row 1 goes from 123,456.00 to 2,000.00.
+    Keys("<Up><Tab><Tab><Del><Del><Del><Del><Del><Del>2000<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.CurrentPayment(1), 2000.0);
+    EXPECT_EQ(Shown(37, 13, 11), " 2,000.00  ");
+    EXPECT_EQ(Shown(37, 22, 11), " 2,000.00  ");
+}
+
+TEST_F(DebtEntryTest, EditingAWideValueClearsItsWholeSpan) {
+    Fill(1, {"Visa", 20, 100000, 1000, 18});
+    EXPECT_EQ(ui::FormatNumber(100000.0, 9, 2), "100,000.00");
+    // While the payment is edited from column 38, nothing of the grid's
+    // 100,000.00 from column 37 is left in front of it.
+    Keys("<Up><Tab><Tab>");
+    RunScreen();
+    EXPECT_EQ(Shown(37, 13, 11), " 100000    ");
+}
 }  // namespace
 }  // namespace quorvane::illustration
