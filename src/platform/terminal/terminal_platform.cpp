@@ -27,8 +27,6 @@ using Clock = std::chrono::steady_clock;
 // How long curses waits for the rest of an escape sequence; the decoder
 // waits longer for what curses hands on unrecognised.
 constexpr int kCursesEscDelayMs = 10;
-// Readable wake-ups in a row that yield nothing mean the input has ended.
-constexpr int kEmptyWakeupsForEnd = 3;
 
 TerminalPlatform* gOpen = nullptr;
 
@@ -80,6 +78,18 @@ std::string CrashResetText() {
         }
     }
     return text;
+}
+
+// True when the terminal's input has really ended: it reads as ready yet
+// holds no byte, which a terminal does only at a hang-up or end of file. A
+// wake-up for bytes that curses took and decoded to nothing (a stray 0xFF,
+// half a UTF-8 character, an accented letter in the C locale) is not one.
+bool InputAtEnd(int fd) {
+    pollfd pfd{fd, POLLIN, 0};
+    if (::poll(&pfd, 1, 0) <= 0) return false;
+    if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return (pfd.revents & POLLIN) != 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
 }
 
 bool TerminalSizeChanged() {
@@ -243,11 +253,9 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
             wait = std::min(wait, milliseconds(std::max<KeyDecoder::Millis>(*deadline - SteadyMillis(), 0)));
         const short revents = signals_->wait(STDIN_FILENO, wait);
         if (revents == 0) continue;  // time passed or a signal came
-        if (pumpInput() > 0 || decoder_.hasKey()) {
-            emptyWakeups_ = 0;
-        } else if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || ++emptyWakeups_ >= kEmptyWakeupsForEnd) {
-            inputEnded_ = true;  // end of file or a read error on the terminal
-        }
+        if (pumpInput() > 0 || decoder_.hasKey()) continue;
+        if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || InputAtEnd(STDIN_FILENO))
+            inputEnded_ = true;  // the terminal hung up or reads end of file
     }
 }
 

@@ -75,7 +75,6 @@ private:
     KeyDecoder decoder_;
     PrinterPorts printers_;
     bool inputEnded_ = false;
-    int emptyWakeups_ = 0;
     bool checkSize_ = false;
     bool insert_ = false;
     bool speaker_ = false;        // KIOCSOUND works on this tty

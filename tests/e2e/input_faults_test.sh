@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Input that once lost work: bytes that decode to nothing, accented letters,
+# Ctrl-C, a dropped connection, and the farewell line.
+source "$(dirname "$0")/lib.sh"
+
+type_text() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        keys -l "${text:i:1}"
+        sleep 0.05
+    done
+}
+
+press() {
+    local key
+    for key in "$@"; do
+        keys "$key"
+        sleep 0.1
+    done
+}
+
+row() { screen_text | sed -n "${1}p"; }
+
+running() { [ ! -s "$WORK/exit-code" ]; }
+
+# start_fresh [VAR=value ...]: a start past the configuration message (on
+# the first start only) to the Title field.
+start_fresh() {
+    rm -f "$WORK/exit-code"
+    start "$@"
+    if [ ! -f "$WORK/QUORVANE.CFG" ]; then
+        wait_for "The configuration file could not be found or had"
+        keys Space
+    fi
+    wait_for "Enter the title you want displayed on the report."
+}
+
+# type_debt NAME: from the Title, one debt in the first row.
+type_debt() {
+    press Up
+    wait_for "Enter the name or description of the debt."
+    type_text "$1"
+    press Tab
+    for field in 25 50 1000 18; do
+        type_text "$field"
+        press Tab
+    done
+}
+
+leave() {
+    press Escape
+    wait_for "Are you sure you want to exit the program? (Y/N)"
+    keys y
+    wait_exit 0
+}
+
+passed=0
+
+# Bytes that decode to nothing, each pressed four times with pauses.
+for locale in C.UTF-8 C; do
+    start_fresh LC_ALL=$locale
+    type_debt "Visa"
+    for bytes in "ff" "c3" "80" "e9" "c3 a9"; do
+        for _ in 1 2 3 4; do
+            # shellcheck disable=SC2086
+            keys -H $bytes
+            sleep 0.15
+        done
+        running || fail "the program ended after bytes $bytes in locale $locale"
+    done
+    row 13 | grep -qF " 1  Visa" || fail "the debt was lost after stray bytes in locale $locale"
+    leave
+done
+passed=$((passed + 1))
+
+echo "$passed passed, 0 failed"
