@@ -103,7 +103,7 @@ private:
             break;
         case key::kDel: Delete(); break;
         default:
-            if (accepted_.contains(key)) CharacterKey(static_cast<char>(key));
+            if (accepted_.contains(key)) CharacterKey(CharOfKey(key));
             break;
         }
     }

@@ -21,7 +21,7 @@ void WaitForKey(Ui& ui) {
 
 KeyCode ReadKey(Ui& ui) {
     const platform::KeyEvent k = ui.machine.readKey();
-    return k.ch != 0 ? k.ch : MapExtendedKey(k.ext);
+    return k.ch != 0 ? CharKey(k.ch) : MapExtendedKey(k.ext);
 }
 
 KeyCode ReadKeyCode(Ui& ui, const KeySet& accepted) {

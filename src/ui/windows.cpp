@@ -99,7 +99,7 @@ void ShowMessage(Ui& ui, std::uint8_t attr, int style) {
         do {
             WaitForKey(ui);
             const platform::KeyEvent k = ui.machine.readKey();
-            ui.lastKey = KeyUpCase(k.ch);
+            ui.lastKey = KeyUpCase(CharKey(k.ch));
         } while (!ui.messageKeys.contains(ui.lastKey));
     }
     FlushTypeahead(ui);

@@ -73,4 +73,15 @@ for locale in C.UTF-8 C; do
 done
 passed=$((passed + 1))
 
+# An accented name is typed and shown as typed; é (F1's code) switches no
+# help on and å (F5's) opens no menu.
+start_fresh LC_ALL=C.UTF-8
+type_debt "Renée Åström"
+wait_for "Enter the payoff priority of the loan."
+row 13 | grep -qF " 1  Renée Åström" || fail "the accented name is not shown as typed"
+row 23 | grep -qF "HELP" && fail "an accented letter switched help on"
+screen_text | grep -qF "MISCELLANEOUS" && fail "an accented letter opened a menu"
+leave
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"

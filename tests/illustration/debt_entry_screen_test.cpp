@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "debt_entry_fixture.h"
+#include "platform/key_decoder.h"
 #include "ui/numbers.h"
 
 namespace quorvane::illustration {
@@ -286,5 +287,38 @@ TEST_F(DebtEntryTest, EditingAWideValueClearsItsWholeSpan) {
     RunScreen();
     EXPECT_EQ(Shown(37, 13, 11), " 100000    ");
 }
+// Accented letters typed from a UTF-8 terminal, as the terminal decoder
+// hands them on: each lands in the field as its code page 437 character and
+// none acts as the extended key on the same byte value (à is F4's 133, é
+// F1's 130, å F5's 134).
+TEST_F(DebtEntryTest, AccentedLettersAreTypedAsLetters) {
+    struct Case {
+        char32_t letter;
+        char cp437;
+    };
+    const Case cases[] = {{U'à', '\x85'}, {U'é', '\x82'}, {U'å', '\x86'}, {U'ô', '\x93'},
+                          {U'ñ', '\xA4'}, {U'ü', '\x81'}, {U'ß', '\xE1'}, {U'ç', '\x87'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.letter));
+        illustration.SetDefaults("01/15/24", PrintSettingsBytes{});
+        platform::KeyDecoder decoder;
+        decoder.feedChar(c.letter, 0);
+        const platform::KeyEvent typed = decoder.takeKey();
+        EXPECT_EQ(typed, platform::Char(c.cp437));
+        // The letter in the Title, then a name of "x" and the letter.
+        machine.key(typed);
+        Keys("<Up>x");
+        machine.pause(std::chrono::milliseconds(1)).key(typed);
+        Keys("<Tab>");
+        machine.clearSounds();
+        RunScreen();
+        EXPECT_EQ(illustration.Title(), std::string(1, c.cp437));
+        EXPECT_EQ(illustration.DebtName(1), std::string("x") + c.cp437);
+        EXPECT_FALSE(ui.helpMode);
+        EXPECT_TRUE(machine.sounds().empty());
+        EXPECT_EQ(Shown(1, 24, 80).find("Enter the minimum payment required on the loan."), 16u);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::illustration

@@ -32,7 +32,23 @@ TEST(KeyCodes, UpperCaseFoldingIncludesCodePageLetters) {
     };
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(KeyUpCase(static_cast<KeyCode>(from)), to);
+        EXPECT_EQ(KeyUpCase(CharKey(static_cast<std::uint8_t>(from))), CharKey(static_cast<std::uint8_t>(to)));
+    }
+    // The extended keys on the same byte values are never folded.
+    for (KeyCode k : {key::kF1, key::kF4, key::kPgUp, key::kAltC}) EXPECT_EQ(KeyUpCase(k), k);
+}
+
+// Every character from 128 up typed as text reads as itself, never as the
+// extended key with the same byte value: à (85h) is not F4, é (82h) not F1.
+TEST(KeyCodes, TypedCharactersAreNeverExtendedKeys) {
+    for (unsigned ch = 0x80; ch <= 0xFF; ++ch) {
+        SCOPED_TRACE(ch);
+        const KeyCode code = CharKey(static_cast<std::uint8_t>(ch));
+        EXPECT_GE(code, key::kTypedCharBase);
+        EXPECT_EQ(static_cast<unsigned char>(CharOfKey(code)), ch);
+        EXPECT_TRUE(DefaultAlphaChars().contains(code));
+        EXPECT_FALSE(DefaultExitKeys().contains(code));
+        EXPECT_FALSE(DefaultEditKeys().contains(code));
     }
 }
 
