@@ -45,6 +45,13 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
+// A pasted text arrives between these two markers (the terminal's
+// bracketed paste); between them come printable characters only.
+namespace paste {
+inline constexpr KeyEvent kStart{0, 0xF0};
+inline constexpr KeyEvent kEnd{0, 0xF1};
+}  // namespace paste
+
 // Lock states in the layout of the PC keyboard status byte:
 // bit 7 Insert, bit 6 Caps Lock, bit 5 Num Lock, bit 4 Scroll Lock.
 namespace lock {

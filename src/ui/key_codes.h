@@ -22,6 +22,8 @@ inline constexpr KeyCode kUp = 149, kDown = 150, kIns = 151, kDel = 152, kShiftT
 inline constexpr KeyCode kAltC = 154, kAltE = 155, kAltR = 156, kAltS = 157;
 // The first KeyCode of the characters from 128 up typed as text.
 inline constexpr KeyCode kTypedCharBase = 256;
+// The start and end of a pasted text; in no key set.
+inline constexpr KeyCode kPasteStart = 512, kPasteEnd = 513;
 }  // namespace key
 
 // The KeyCode of a character typed as text (a code page 437 byte).
@@ -31,6 +33,10 @@ constexpr KeyCode CharKey(std::uint8_t ch) {
 constexpr KeyCode CharKey(char ch) { return CharKey(static_cast<std::uint8_t>(ch)); }
 // The code page 437 byte of a character's KeyCode.
 constexpr char CharOfKey(KeyCode code) { return static_cast<char>(code & 0xFF); }
+// A character that a pasted text may type: space to tilde and 128 up.
+constexpr bool IsPrintableKey(KeyCode code) {
+    return (code >= 32 && code <= 126) || (code >= CharKey(std::uint8_t{0x80}) && code < key::kPasteStart);
+}
 
 // A set of KeyCodes.
 class KeySet {

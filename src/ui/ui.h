@@ -30,6 +30,7 @@ struct Ui {
     KeySet inactiveFKeys = DefaultInactiveFKeys();
     KeySet alphaChars = DefaultAlphaChars();
     bool insertMode = false;
+    bool pasting = false;  // the keys being read come from a pasted text
     bool soundOn = true;
     std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
     bool shownHelpMode = false;

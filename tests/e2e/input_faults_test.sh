@@ -84,4 +84,23 @@ screen_text | grep -qF "MISCELLANEOUS" && fail "an accented letter opened a menu
 leave
 passed=$((passed + 1))
 
+# A whole row sent in one write keeps every key; a pasted title fills the
+# field to its end and no further, and its line end moves nothing.
+start_fresh
+text="Snowball Plan for the Smith Family - Five Debts, prepared in spring"
+"${TMUX_CMD[@]}" set-buffer -- "$text"$'\n'
+"${TMUX_CMD[@]}" paste-buffer -p -t main
+sleep 0.3
+row 3 | grep -qF "Title       : ${text:0:59} " || fail "the pasted title is not the first 59 characters"
+row 3 | grep -qF "${text:0:60}" && fail "the paste ran past the end of the Title"
+screen_text | grep -qF "Enter the title you want displayed on the report." || fail "the paste moved off the Title"
+press Up
+wait_for "Enter the name or description of the debt."
+keys -l $'Car loan\t200\t250\t5000\t6.5\t'
+wait_for "Enter the payoff priority of the loan."
+row 13 | grep -qF " 1  Car loan               200.00     250.00   5,000.00     6.5000" \
+    || fail "keys sent in one write were lost"
+leave
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"

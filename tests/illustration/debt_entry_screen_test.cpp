@@ -320,5 +320,28 @@ TEST_F(DebtEntryTest, AccentedLettersAreTypedAsLetters) {
     }
 }
 
+// A whole row typed ahead, as one network packet brings it: every key
+// reaches its field, in order.
+TEST_F(DebtEntryTest, ARowArrivingInOneWriteReachesEveryField) {
+    machine.key(platform::Extended(platform::scan::kUp)).type("Snowball Plan\t25\t50\t1000\t18\t");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Snowball Plan");
+    EXPECT_EQ(illustration.MinimumPayment(1), 25.0);
+    EXPECT_EQ(illustration.CurrentPayment(1), 50.0);
+    EXPECT_EQ(illustration.CurrentBalance(1), 1000.0);
+    EXPECT_EQ(illustration.EffectiveInterestRate(1), 18.0);
+    EXPECT_EQ(ui.currentField, 14);
+}
+
+// A refused key still throws away what was typed after it.
+TEST_F(DebtEntryTest, ARefusedKeyDiscardsTheKeysBehindIt) {
+    machine.key(platform::Extended(platform::scan::kUp)).type("Gas\t1x23\t");
+    Keys("<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Gas");
+    EXPECT_EQ(illustration.MinimumPayment(1), 1.0);
+    EXPECT_EQ(ui.currentField, 11);  // only the Tab typed after the pause moved on
+}
+
 }  // namespace
 }  // namespace quorvane::illustration

@@ -80,10 +80,28 @@ TEST_F(ReadKeyCodeTest, UnknownExtendedKeyIsRefused) {
     EXPECT_EQ(machine.sounds().size(), 1u);
 }
 
-TEST_F(ReadKeyCodeTest, AcceptedKeyFlushesTheTypeAhead) {
-    machine.type("12");
+// Keys that arrive together (over ssh, on a busy machine) all count, in order.
+TEST_F(ReadKeyCodeTest, KeysTypedAheadAreKeptInOrder) {
+    machine.type("12").key(Char('\r'));
     EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), '1');
-    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), '2');
+    EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), key::kEnter);
+    EXPECT_TRUE(machine.sounds().empty());
+}
+
+// Inside a paste a character the caller does not take is skipped without a
+// buzz and without throwing away the rest; after the paste, refusal is as usual.
+TEST_F(ReadKeyCodeTest, APastedCharacterNotTakenIsSkipped) {
+    machine.key(platform::paste::kStart).type("$1x2").key(platform::paste::kEnd).type("y3");
+    const KeySet digits = KeySet::Range('0', '9');
+    EXPECT_EQ(ReadKeyCode(ui, digits), '1');
+    EXPECT_TRUE(ui.pasting);
+    EXPECT_EQ(ReadKeyCode(ui, digits), '2');
+    EXPECT_TRUE(machine.sounds().empty());
+    machine.pause(std::chrono::milliseconds(5)).type("4");
+    EXPECT_EQ(ReadKeyCode(ui, digits), '4');  // y buzzed and took the 3 with it
+    EXPECT_FALSE(ui.pasting);
+    EXPECT_EQ(machine.sounds().size(), 1u);
 }
 
 TEST_F(ReadKeyCodeTest, ControlCharactersReachTheCallerAsTheirCodes) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -59,10 +60,21 @@ std::string TerminalTypeProblem(const char* term) {
     return {};
 }
 
+// Bracketed paste: the terminal marks a pasted text, so that it can be
+// typed into a field instead of acting as keys. Terminals without it
+// ignore the mode.
+constexpr const char* kPasteModeOn = "\x1b[?2004h";
+constexpr const char* kPasteModeOff = "\x1b[?2004l";
+
+void SetPasteMode(bool on) {
+    std::fputs(on ? kPasteModeOn : kPasteModeOff, stdout);
+    std::fflush(stdout);
+}
+
 // What a crash writes to leave the screen modes: capability strings without
 // their padding ("$<5>").
 std::string CrashResetText() {
-    std::string text;
+    std::string text = kPasteModeOff;
     for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
         if (!HasString(cap)) continue;
         const std::string s = tigetstr(cap);
@@ -161,6 +173,7 @@ bool TerminalPlatform::start(bool unicode, std::string& error) {
         def_prog_mode();
     }
     signals_->setCrashResetText(CrashResetText());
+    SetPasteMode(true);
 
     keys_ = std::make_unique<terminal::CursesKeys>();
     keys_->learn();
@@ -177,6 +190,7 @@ void TerminalPlatform::restore() {
     if (!active_) return;
     active_ = false;
     if (speaker_) ::ioctl(STDIN_FILENO, KIOCSOUND, 0);
+    SetPasteMode(false);
     endwin();
     delscreen(static_cast<SCREEN*>(screenHandle_));
     screenHandle_ = nullptr;
@@ -219,10 +233,13 @@ void TerminalPlatform::serviceSignals(bool mayThrow) {
     }
     const terminal::PendingSignals pending = signals_->take();
     if (pending.stop) {
+        SetPasteMode(false);
         endwin();
         signals_->stopProcess();
+        SetPasteMode(true);
     } else if (pending.resume) {
         reset_prog_mode();  // stopped by other means: the shell may have changed the tty
+        SetPasteMode(true);
     }
     if (pending.stop || pending.resume || pending.resize || checkSize_) {
         checkSize_ = false;
