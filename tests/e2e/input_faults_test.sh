@@ -103,4 +103,24 @@ row 13 | grep -qF " 1  Car loan               200.00     250.00   5,000.00     6
 leave
 passed=$((passed + 1))
 
+# While the size message stands in for the screen, keys are thrown away:
+# Esc and y do not end the program, letters do not reach the Title.
+start_fresh
+"${TMUX_CMD[@]}" resize-window -t main -x 60 -y 20
+wait_for "The Quorvane needs a terminal of at least 80 x 25"
+keys Escape
+sleep 0.2
+keys y
+sleep 0.2
+keys -l "lost"
+sleep 0.3
+running || fail "keys typed behind the size message ended the program"
+"${TMUX_CMD[@]}" resize-window -t main -x 80 -y 25
+wait_for "Enter the title you want displayed on the report."
+sleep 0.3
+row 3 | grep -qF "lost" && fail "keys typed behind the size message reached the Title"
+screen_text | grep -qF "Are you sure" && fail "keys typed behind the size message opened the exit question"
+leave
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"

@@ -104,6 +104,15 @@ bool InputAtEnd(int fd) {
     return (pfd.revents & POLLIN) != 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
 }
 
+// True while the terminal is smaller than the screen and shows the size
+// message in its place.
+bool TerminalTooSmall() {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0)
+        return LINES < kScreenRows || COLS < kScreenColumns;
+    return ws.ws_row < kScreenRows || ws.ws_col < kScreenColumns;
+}
+
 bool TerminalSizeChanged() {
     winsize ws{};
     return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
@@ -223,6 +232,11 @@ int TerminalPlatform::pumpInput() {
         }
     }
     decoder_.advance(SteadyMillis());
+    // Keys typed while the screen is hidden behind the size message would
+    // act on a screen nobody sees (Esc and Y would end the program without
+    // the question ever shown): they are thrown away.
+    if (decoder_.hasKey() && TerminalTooSmall())
+        while (decoder_.hasKey()) decoder_.takeKey();
     return got;
 }
 
