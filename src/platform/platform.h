@@ -115,6 +115,10 @@ public:
     // does by itself.
     virtual KeyEvent readKey() = 0;
 
+    // True once for each request to leave the program made outside the
+    // keys read (Ctrl-C at the terminal). The program asks its exit question.
+    virtual bool takeLeaveRequest() { return false; }
+
     // Lock bits (see namespace lock).
     virtual std::uint8_t lockState() = 0;
 

@@ -43,6 +43,8 @@ public:
     ScriptedPlatform& type(std::string_view text);
     ScriptedPlatform& pause(std::chrono::milliseconds d);
     ScriptedPlatform& setLocks(std::uint8_t bits);
+    // A request to leave (Ctrl-C at a terminal) at this point of the script.
+    ScriptedPlatform& leaveRequest();
 
     void setNow(const DateTime& t);
     void setLargestFreeBlock(std::size_t bytes) { freeBlock_ = bytes; }
@@ -68,6 +70,7 @@ public:
     bool waitForKey(std::chrono::milliseconds timeout) override;
     bool keyWaiting() override;
     KeyEvent readKey() override;
+    bool takeLeaveRequest() override;
     std::uint8_t lockState() override;
     void playTones(std::span<const Tone> tones, bool always) override;
     DateTime now() override;
@@ -85,7 +88,8 @@ private:
     struct Locks {
         std::uint8_t bits;
     };
-    using Step = std::variant<KeyEvent, Pause, Locks>;
+    struct LeaveRequest {};
+    using Step = std::variant<KeyEvent, Pause, Locks, LeaveRequest>;
 
     void advance(std::chrono::milliseconds d);
     void applyLockSteps();
@@ -94,6 +98,7 @@ private:
     std::chrono::milliseconds clock_{0};  // since the start date below
     DateTime start_;
     std::uint8_t locks_ = 0;
+    bool leaveRequested_ = false;
     std::size_t freeBlock_ = 400000;
     Cells shown_{};
     int cursorColumn_ = 1, cursorRow_ = 1;

@@ -11,6 +11,7 @@ namespace quorvane::shell {
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
     : machine_(machine), folder_(std::move(folder)), ui_(machine) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
+    ui_.onLeaveRequest = [this] { AnswerLeaveRequest(); };
 }
 
 int Application::Run() {
@@ -24,6 +25,7 @@ int Application::Run() {
                                                    debtEntryActions_};
             illustration::RunDebtEntryScreen(context);
         } while (!ConfirmExit());
+        exitConfirmed_ = true;
     } catch (const platform::ShutdownRequested& shutdown) {
         Finish();
         return shutdown.exitCode;
@@ -68,6 +70,28 @@ void Application::DrawBanner() {
 
 bool Application::ConfirmExit() {
     return ui::AskYesNo(ui_, "Are you sure you want to exit the program? (Y/N)");
+}
+
+void Application::AnswerLeaveRequest() {
+    // The question opens inside another window's or editor's wait: what
+    // that one is using is put back as it was after an N.
+    const auto messageLines = ui_.messageLines;
+    const std::string messageTitle = ui_.messageTitle;
+    const ui::KeySet messageKeys = ui_.messageKeys;
+    const ui::KeyCode lastKey = ui_.lastKey;
+    const int cursorColumn = ui_.screen.CursorColumn();
+    const int cursorRow = ui_.screen.CursorRow();
+    const platform::CursorShape cursorShape = ui_.screen.cursorShape();
+    if (ConfirmExit()) {
+        exitConfirmed_ = true;
+        throw platform::ShutdownRequested{0};
+    }
+    ui_.messageLines = messageLines;
+    ui_.messageTitle = messageTitle;
+    ui_.messageKeys = messageKeys;
+    ui_.lastKey = lastKey;
+    ui_.screen.MoveCursor(cursorColumn, cursorRow);
+    ui_.screen.SetCursorShape(cursorShape);
 }
 
 void Application::Finish() {

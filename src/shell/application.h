@@ -42,6 +42,9 @@ private:
     bool EnoughMemory();
     void DrawBanner();
     bool ConfirmExit();
+    // Ctrl-C: the exit question over whatever screen is open; Y ends the
+    // program as a confirmed exit, N goes on where it was.
+    void AnswerLeaveRequest();
     void Finish();
     void OpenPrintSettings();
 
@@ -59,6 +62,7 @@ private:
     // The screens behind F4, F6, F7 and F8; the empty ones do not exist yet.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;
+    bool exitConfirmed_ = false;
 };
 
 }  // namespace quorvane::shell

@@ -8,8 +8,21 @@ namespace quorvane::ui {
 
 using platform::Tone;
 
+namespace {
+void AnswerLeaveRequest(Ui& ui) {
+    if (!ui.onLeaveRequest || ui.answeringLeaveRequest) return;
+    struct Answering {
+        Ui& ui;
+        explicit Answering(Ui& u) : ui(u) { ui.answeringLeaveRequest = true; }
+        ~Answering() { ui.answeringLeaveRequest = false; }
+    } answering(ui);
+    ui.onLeaveRequest();
+}
+}  // namespace
+
 void WaitForKey(Ui& ui) {
     for (;;) {
+        if (ui.machine.takeLeaveRequest()) AnswerLeaveRequest(ui);
         IdleStep(ui);
         if (ui.machine.keyWaiting()) return;
         ui.Present();

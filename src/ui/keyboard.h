@@ -9,7 +9,8 @@
 namespace quorvane::ui {
 
 // Waits, running the idle step and blocking in the backend between clock
-// ticks, until a key is waiting. Never busy-waits.
+// ticks, until a key is waiting. Never busy-waits. A request to leave that
+// arrives meanwhile runs ui.onLeaveRequest first.
 void WaitForKey(Ui& ui);
 
 // Takes the waiting key as a KeyCode (extended keys through the table; the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,10 @@ struct Ui {
     bool insertMode = false;
     bool pasting = false;  // the keys being read come from a pasted text
     bool soundOn = true;
+    // Asks the exit question over whatever is open when the user asks to
+    // leave (Ctrl-C); set by the program. Not asked again while it is open.
+    std::function<void()> onLeaveRequest;
+    bool answeringLeaveRequest = false;
     std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
     bool shownHelpMode = false;
 

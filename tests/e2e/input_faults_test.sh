@@ -123,4 +123,23 @@ screen_text | grep -qF "Are you sure" && fail "keys typed behind the size messag
 leave
 passed=$((passed + 1))
 
+# Ctrl-C asks the exit question; N goes on and a debt can be typed; Y leaves
+# as a confirmed exit.
+start_fresh
+keys C-c
+wait_for "Are you sure you want to exit the program? (Y/N)"
+keys n
+sleep 0.3
+running || fail "Ctrl-C then N ended the program"
+type_debt "Visa"
+row 13 | grep -qF " 1  Visa                    25.00      50.00   1,000.00    18.0000" \
+    || fail "the debt typed after Ctrl-C and N is not shown"
+keys M-e
+wait_for "Enter the current interest rate."
+keys C-c
+wait_for "Are you sure you want to exit the program? (Y/N)"
+keys y
+wait_exit 0
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"

@@ -246,6 +246,7 @@ void TerminalPlatform::serviceSignals(bool mayThrow) {
         return;
     }
     const terminal::PendingSignals pending = signals_->take();
+    if (pending.interrupt) leaveRequested_ = true;
     if (pending.stop) {
         SetPasteMode(false);
         endwin();
@@ -276,6 +277,7 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
         serviceSignals(true);
         pumpInput();
         if (decoder_.hasKey()) return true;
+        if (leaveRequested_) return false;  // the program asks before it waits on
         if (inputEnded_) throw ShutdownRequested{0};
         const auto now = Clock::now();
         if (now >= until) return false;
@@ -288,6 +290,12 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
         if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || InputAtEnd(STDIN_FILENO))
             inputEnded_ = true;  // the terminal hung up or reads end of file
     }
+}
+
+bool TerminalPlatform::takeLeaveRequest() {
+    const bool requested = leaveRequested_;
+    leaveRequested_ = false;
+    return requested;
 }
 
 bool TerminalPlatform::keyWaiting() {
