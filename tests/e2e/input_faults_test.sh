@@ -140,6 +140,8 @@ keys C-c
 wait_for "Are you sure you want to exit the program? (Y/N)"
 keys y
 wait_exit 0
+# The farewell stands centred on its own line of the terminal's own screen.
+screen_text | grep -qE "^ {23}Thank You for using The Quorvane\.$" || fail "the farewell is not centred"
 passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"
