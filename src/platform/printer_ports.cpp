@@ -150,8 +150,12 @@ bool PrinterPorts::open(int port) {
 
 bool PrinterPorts::openPath(OpenPort& p, const std::string& path) {
     if (path.empty()) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without waiting: a FIFO that nobody reads fails at once (ENXIO)
+    // and counts as a printer that is not selected. Writing then waits as usual.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     p = OpenPort{fd, -1, IsCharacterDevice(fd), PrinterStatus{true, false}};
     if (p.isDevice) p.lastStatus = DeviceStatus(fd);
     return true;

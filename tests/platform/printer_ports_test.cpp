@@ -1,6 +1,7 @@
 #include "platform/printer_ports.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -103,6 +104,16 @@ TEST_F(PrinterPortsTest, DestinationsThatCannotBeOpenedAreNotSelected) {
         EXPECT_FALSE(ports.open(3));
         EXPECT_FALSE(ports.write(3, std::vector<std::uint8_t>{'x'}));
     }
+}
+
+// A FIFO that nobody reads would hold an open for writing for ever: it
+// fails at once instead, as a printer that is not on line.
+TEST_F(PrinterPortsTest, AFifoWithoutAReaderIsNotOpened) {
+    const std::string fifo = dir.path("printer.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PrinterPorts ports(Environment({{"QUORVANE_LPT2", fifo}}));
+    EXPECT_FALSE(ports.open(2));
+    EXPECT_FALSE(ports.write(2, std::vector<std::uint8_t>{'x'}));
 }
 
 TEST_F(PrinterPortsTest, CommandThatFailsIsReportedAtCloseAndDoesNotKillTheProgram) {

@@ -11,7 +11,17 @@ namespace quorvane::config {
 namespace {
 constexpr const char* kTemporaryName = "QUORVANE.$CF";
 
+// Something other than a regular file under the configuration's name (a
+// FIFO, a device, a folder): reading it could wait for ever, and writing a
+// new file would replace what someone put there.
+bool IsOtherThanAFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 bool ReadRecord(const std::filesystem::path& file, ConfigRecord& record) {
+    if (IsOtherThanAFile(file)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     ConfigRecord candidate;
@@ -66,7 +76,8 @@ void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::file
     ui.messageLines[2] = "be created with default values.  You will need to";
     ui.messageLines[3] = "re-enter your configuration options.";
     ui::ShowMessage(ui, ui.settings.attributes.error, 1);
-    SaveConfiguration(ui, config, folder);
+    // What is not a file is left in place; the defaults hold for this run.
+    if (!IsOtherThanAFile(folder / kConfigFileName)) SaveConfiguration(ui, config, folder);
     ui.soundOn = !ui.settings.turnSoundOff;
 }
 
