@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "ui/keyboard.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -18,6 +19,10 @@ constexpr std::array<std::string_view, 5> kCheckWindowTail = {
     "                    or",
     "        Press <ESC> to abort printing.",
 };
+
+// A print command gets this long to finish before the waiting window opens.
+constexpr std::chrono::milliseconds kCommandPatience{3000};
+constexpr std::chrono::milliseconds kCommandPoll{250};
 }  // namespace
 
 PrinterSession::PrinterSession(ui::Ui& ui)
@@ -109,10 +114,47 @@ void PrinterSession::EndPage(bool pause, bool formFeed, int fill, std::uint8_t a
     ui_.screen.SetCursorShape(platform::CursorShape::Hidden);
 }
 
+// A print command that does not end (it waits for something, or never
+// reads its input to the end) must not hold the program: after a few
+// seconds a window says what is awaited, and Esc stops the command.
+platform::PrinterEnd PrinterSession::WaitForPrintCommand() {
+    ui_.messageLines[0] = "  Waiting for the print command to finish.  ";
+    ui_.messageLines[1] = "      Press <ESC> to stop the command.";
+    ui_.messageTitle = "";
+    const ui::Rect r = ui::MessageRect(ui_);
+    ui::RegionBuffer saved;
+    ui::RegionBuffer work;
+    ui_.screen.SaveRegion(saved, r);
+    ui_.screen.DrawShadowWindow(work, r, ui_.settings.attributes.help, "", 1);
+    for (int i = 0; i < 2; ++i)
+        ui_.screen.WriteText(ui_.messageLines[static_cast<std::size_t>(i)], r.left + 2, r.top + 1 + i);
+    platform::PrinterEnd end = platform::PrinterEnd::Running;
+    while (end == platform::PrinterEnd::Running) {
+        ui::IdleStep(ui_);
+        ui_.Present();
+        bool stop = false;
+        while (ui_.machine.keyWaiting()) stop = stop || ui::ReadKey(ui_) == ui::key::kEsc;
+        if (stop) {
+            ui_.machine.stopPrinter(port_);
+            aborted_ = true;
+            end = platform::PrinterEnd::Failed;
+            break;
+        }
+        end = ui_.machine.endPrinter(port_, kCommandPoll);
+    }
+    ui_.screen.RestoreRegion(saved, r);
+    ui_.messageTitle = " Error ";
+    ui_.messageLines[0].clear();
+    ui_.messageLines[1].clear();
+    return end;
+}
+
 void PrinterSession::Close() {
     if (!open_) return;
     open_ = false;
-    if (ui_.machine.closePrinter(port_) || aborted_) return;
+    platform::PrinterEnd end = ui_.machine.endPrinter(port_, kCommandPatience);
+    if (end == platform::PrinterEnd::Running) end = WaitForPrintCommand();
+    if (end == platform::PrinterEnd::Done || aborted_) return;
     // The job did not reach the printer (a print command reported an error):
     // say so rather than let the output pass as printed.
     ui_.messageLines[0] = std::string(kPrinterNotOnLine);

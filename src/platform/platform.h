@@ -78,6 +78,9 @@ struct Tone {
     bool operator==(const Tone&) const = default;
 };
 
+// How the output of a printer port ended (see Platform::endPrinter).
+enum class PrinterEnd { Done, Failed, Running };
+
 // Printer port status as the printer status query reports it.
 struct PrinterStatus {
     bool selected = false;    // the destination could be opened and is on line
@@ -138,6 +141,14 @@ public:
     virtual PrinterStatus printerStatus(int port) = 0;
     virtual bool writePrinter(int port, std::span<const std::uint8_t> bytes) = 0;
     virtual bool closePrinter(int port) = 0;
+    // Closes the port as closePrinter() does, but waits for a print command
+    // to end only up to `timeout`: Running while it has not. Called again,
+    // it waits on; stopPrinter() ends the command instead.
+    virtual PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) {
+        (void)timeout;
+        return closePrinter(port) ? PrinterEnd::Done : PrinterEnd::Failed;
+    }
+    virtual void stopPrinter(int port) { (void)port; }
 };
 
 }  // namespace quorvane::platform

@@ -177,6 +177,20 @@ bool ScriptedPlatform::writePrinter(int port, std::span<const std::uint8_t> byte
     return true;
 }
 
+PrinterEnd ScriptedPlatform::endPrinter(int port, milliseconds timeout) {
+    if (commandHangs_[port]) {
+        printerOpen_[port] = false;
+        waitForKey(timeout);  // the script's time passes; its end ends the program
+        return PrinterEnd::Running;
+    }
+    return closePrinter(port) ? PrinterEnd::Done : PrinterEnd::Failed;
+}
+
+void ScriptedPlatform::stopPrinter(int port) {
+    commandHangs_[port] = false;
+    commandStopped_[port] = true;
+}
+
 bool ScriptedPlatform::closePrinter(int port) {
     const bool wasOpen = printerOpen_[port];
     printerOpen_[port] = false;

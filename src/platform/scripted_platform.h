@@ -64,6 +64,10 @@ public:
     void clearSounds() { sounds_.clear(); }
     std::vector<std::uint8_t> printed(int port) const;
     void setPrinterOnLine(int port, bool onLine) { printerOnLine_[port] = onLine; }
+    // The port's print command never ends by itself: endPrinter() lets the
+    // time pass and reports it running until stopPrinter().
+    void setPrintCommandHangs(int port) { commandHangs_[port] = true; }
+    bool printCommandStopped(int port) const { return commandStopped_.count(port) != 0; }
 
     // Platform
     void present(const Frame& frame) override;
@@ -80,6 +84,8 @@ public:
     PrinterStatus printerStatus(int port) override;
     bool writePrinter(int port, std::span<const std::uint8_t> bytes) override;
     bool closePrinter(int port) override;
+    PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) override;
+    void stopPrinter(int port) override;
 
 private:
     struct Pause {
@@ -109,6 +115,8 @@ private:
     std::map<int, std::vector<std::uint8_t>> printed_;
     std::map<int, bool> printerOnLine_;
     std::map<int, bool> printerOpen_;
+    std::map<int, bool> commandHangs_;
+    std::map<int, bool> commandStopped_;
 };
 
 }  // namespace quorvane::platform

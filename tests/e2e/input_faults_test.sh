@@ -144,4 +144,27 @@ wait_exit 0
 screen_text | grep -qE "^ {23}Thank You for using The Quorvane\.$" || fail "the farewell is not centred"
 passed=$((passed + 1))
 
+# A print command that never ends: a window says so within seconds, Esc
+# stops it; SIGTERM ends the program during the wait, terminal restored.
+start_fresh "QUORVANE_LPT1='|sleep 1000'"
+type_debt "Visa"
+keys F4
+wait_for "Print Destination :"
+press 2
+sleep 0.3
+keys F4
+wait_for "Waiting for the print command to finish." 8
+keys Escape
+wait_for "Print Report"
+sleep 0.3
+screen_text | grep -qF "Waiting for the print command" && fail "the waiting window stayed after Esc"
+keys F4
+wait_for "Waiting for the print command to finish." 8
+pid=$(pgrep -f -n "^$PROGRAM\$" || true)
+[ -n "$pid" ] || fail "program process not found"
+kill -TERM "$pid"
+wait_exit 143
+[ "$("${TMUX_CMD[@]}" display-message -p -t main '#{alternate_on}')" = 0 ] || fail "terminal left in the alternate screen"
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"

@@ -151,6 +151,20 @@ TEST_F(PrintedOutputTest, ADamagedConfigurationFilePrintsABoundedReport) {
     EXPECT_NE(printed.find(kCondensed + std::string(30, ' ') + "Line 2"), std::string::npos);
 }
 
+// A print command that never ends: after a few seconds a window says what
+// the program waits for, and Esc stops the command without an error window.
+TEST_F(PrintedOutputTest, APrintCommandThatDoesNotEndIsWaitedForUntilEsc) {
+    machine.setPrintCommandHangs(1);
+    machine.pause(std::chrono::milliseconds(5000)).key(Char('x'));
+    machine.pause(std::chrono::milliseconds(500)).key(Char('\x1B'));
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter);
+    EXPECT_TRUE(machine.everShown("Waiting for the print command to finish."));
+    EXPECT_TRUE(machine.printCommandStopped(1));
+    EXPECT_FALSE(machine.everShown("Printer is not On-Line."));
+    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_EQ(machine.rowText(12).find("Waiting"), std::string::npos) << "the window is closed";
+}
+
 TEST_F(PrintedOutputTest, OffLinePrinterShowsTheCheckWindowAndEscPrintsNothing) {
     machine.setPrinterOnLine(1, false);
     machine.pause(std::chrono::milliseconds(1)).key(Char('\x1B'));

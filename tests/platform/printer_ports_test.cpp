@@ -116,6 +116,26 @@ TEST_F(PrinterPortsTest, AFifoWithoutAReaderIsNotOpened) {
     EXPECT_FALSE(ports.write(2, std::vector<std::uint8_t>{'x'}));
 }
 
+// finish() never waits for a command; stop() ends one that does not end.
+TEST_F(PrinterPortsTest, ACommandThatDoesNotEndCanBeStopped) {
+    PrinterPorts ports(Environment({{"QUORVANE_LPT1", "|sleep 1000"}}));
+    ASSERT_TRUE(ports.open(1));
+    ASSERT_TRUE(ports.write(1, std::vector<std::uint8_t>{'x'}));
+    EXPECT_EQ(ports.finish(1), std::nullopt);
+    EXPECT_EQ(ports.finish(1), std::nullopt);
+    EXPECT_FALSE(ports.stop(1));
+    EXPECT_EQ(ports.finish(1), std::optional<bool>(false)) << "nothing left to wait for";
+    // A command that ends is reported by finish() as close() would.
+    PrinterPorts quick(Environment({{"QUORVANE_LPT1", "|true"}}));
+    ASSERT_TRUE(quick.open(1));
+    std::optional<bool> done;
+    for (int i = 0; i < 500 && !done; ++i) {
+        done = quick.finish(1);
+        if (!done) ::usleep(10000);
+    }
+    EXPECT_EQ(done, std::optional<bool>(true));
+}
+
 TEST_F(PrinterPortsTest, CommandThatFailsIsReportedAtCloseAndDoesNotKillTheProgram) {
     PrinterPorts ports(Environment({{"QUORVANE_LPT1", "|false"}}));
     ASSERT_TRUE(ports.open(1));

@@ -53,6 +53,8 @@ public:
     PrinterStatus printerStatus(int port) override;
     bool writePrinter(int port, std::span<const std::uint8_t> bytes) override;
     bool closePrinter(int port) override;
+    PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) override;
+    void stopPrinter(int port) override;
 
 private:
     TerminalPlatform();
