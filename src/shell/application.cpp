@@ -1,7 +1,10 @@
 #include "shell/application.h"
 
 #include "illustration/debt_entry_screen.h"
+#include <csignal>
+
 #include "output/print_settings_screen.h"
+#include "shell/recovery_file.h"
 #include "ui/date_entry.h"
 #include "ui/numbers.h"
 #include "ui/windows.h"
@@ -27,9 +30,12 @@ int Application::Run() {
         } while (!ConfirmExit());
         exitConfirmed_ = true;
     } catch (const platform::ShutdownRequested& shutdown) {
+        if (exitConfirmed_) RemoveRecoveryFile(folder_);
+        SaveForRecovery(shutdown.exitCode);
         Finish();
         return shutdown.exitCode;
     }
+    RemoveRecoveryFile(folder_);
     Finish();
     return 0;
 }
@@ -43,7 +49,39 @@ bool Application::StartUp() {
     illustration_.SetDefaults(ui::TodayText(ui_), config_.record.reportDefaultBytes());
     ui_.screen.SetBlink(false);
     DrawBanner();
+    OfferRecovery();
     return true;
+}
+
+void Application::OfferRecovery() {
+    illustration::IllustrationBlock block{};
+    switch (ReadRecoveryFile(folder_, block)) {
+        case RecoveryFile::None:
+            return;
+        case RecoveryFile::Damaged: {
+            const bool kept = KeepDamagedRecoveryFileAside(folder_);
+            ui_.messageTitle = " Error ";
+            ui_.messageLines[0] = "The debts saved when the program was last cut off";
+            ui_.messageLines[1] = "cannot be restored: the recovery file is damaged.";
+            ui_.messageLines[2] = kept ? std::string("It has been kept as ") + kDamagedRecoveryFileName + "."
+                                       : std::string("It has been left as ") + kRecoveryFileName + ".";
+            ui::ShowMessage(ui_, ui_.settings.attributes.error, 1);
+            return;
+        }
+        case RecoveryFile::Found:
+            if (ui::AskYesNo(ui_, "Restore the debts saved when the program was last cut off? (Y/N)"))
+                illustration_.CopyBlockIn(block);
+            else
+                RemoveRecoveryFile(folder_);
+            return;
+    }
+}
+
+void Application::SaveForRecovery(int exitCode) {
+    if (exitConfirmed_ || (exitCode != 128 + SIGHUP && exitCode != 128 + SIGTERM)) return;
+    bool holdsDebts = false;
+    for (int row = 1; row <= illustration::kMaxDebts; ++row) holdsDebts = holdsDebts || !illustration_.IsEmpty(row);
+    if (holdsDebts) WriteRecoveryFile(folder_, illustration_.CopyBlockOut());
 }
 
 bool Application::EnoughMemory() {

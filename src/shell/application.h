@@ -39,6 +39,12 @@ public:
 
 private:
     bool StartUp();  // false when memory is short
+    // The debts a hang-up or termination signal left in the recovery file:
+    // offered back (Y restores them, N removes the file); a damaged file is
+    // reported and kept aside.
+    void OfferRecovery();
+    // Ended from outside with debts typed: they go to the recovery file.
+    void SaveForRecovery(int exitCode);
     bool EnoughMemory();
     void DrawBanner();
     bool ConfirmExit();

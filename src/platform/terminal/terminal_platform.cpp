@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -278,7 +279,8 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
         pumpInput();
         if (decoder_.hasKey()) return true;
         if (leaveRequested_) return false;  // the program asks before it waits on
-        if (inputEnded_) throw ShutdownRequested{0};
+        // The terminal is gone: the program ends as at a hang-up.
+        if (inputEnded_) throw ShutdownRequested{128 + SIGHUP};
         const auto now = Clock::now();
         if (now >= until) return false;
         auto wait = std::chrono::ceil<milliseconds>(until - now);
