@@ -15,6 +15,15 @@ platform::RecordFile ConfigurationFile(const std::filesystem::path& folder, plat
     return platform::RecordFile(folder, kConfigFileName, ConfigRecord::kSize, faults);
 }
 
+// Something other than a regular file under the configuration's name (a
+// FIFO, a device, a folder): writing a new file would replace what someone
+// put there.
+bool IsOtherThanAFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 // The first record; false when the file is missing, unreadable or short.
 bool ReadRecord(const std::filesystem::path& folder, ConfigRecord& record) {
     const auto read = ConfigurationFile(folder, nullptr).Read(1);
@@ -75,7 +84,8 @@ void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::file
                                "be created with default values.  You will need to",
                                "re-enter your configuration options."}};
     ui::ShowMessage(ui, message, ui.settings.attributes.error, 1);
-    SaveConfiguration(ui, config, folder);
+    // What is not a file is left in place; the defaults hold for this run.
+    if (!IsOtherThanAFile(folder / kConfigFileName)) SaveConfiguration(ui, config, folder);
 }
 
 void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder,

@@ -37,15 +37,36 @@ void ShowBlanks(ui::Ui& ui, int column, int row, int count) {
                             ui.settings.attributes.screen);
 }
 
+// The cells a grid or total value may ever cover: its editor writes from
+// one column to the right of where the grid shows it, and the formatter
+// never cuts a number, so 100,000.00 or a 13-character total runs past the
+// nominal width. Each span ends just before the next column's first cell.
+int ClearedSpan(int column) {
+    switch (column) {
+        case kMinimumColumn: return kPaymentColumn - kMinimumColumn;
+        case kPaymentColumn: return kBalanceColumn - kPaymentColumn;
+        case kBalanceColumn: return kRateColumn - kBalanceColumn;
+        case kRateColumn: return kPriorityColumn - kRateColumn;
+        default: return 7;  // the priority: up to "-32,768" from a damaged file
+    }
+}
+
+// Shows a value of the grid or the totals line on its whole span cleared, so
+// that nothing of a longer text shown there before stays behind.
+void ShowGridValue(ui::Ui& ui, const std::string& text, int column, int row, int width) {
+    ShowBlanks(ui, column, row, ClearedSpan(column));
+    ui::ShowFieldValue(ui, text, column, row, width);
+}
+
 void DrawFilledRow(ui::Ui& ui, const Illustration& illustration, int row, int textRow) {
     ui::ShowFieldValue(ui, illustration.DebtName(row).substr(0, 17), kNameColumn, textRow, 17);
-    ui::ShowFieldValue(ui, Amount(illustration.CurrentPayment(row)), kPaymentColumn, textRow, 9);
-    ui::ShowFieldValue(ui, Amount(illustration.CurrentBalance(row)), kBalanceColumn, textRow, 9);
-    ui::ShowFieldValue(ui, Rate(illustration.EffectiveInterestRate(row)), kRateColumn, textRow, 7);
+    ShowGridValue(ui, Amount(illustration.CurrentPayment(row)), kPaymentColumn, textRow, 9);
+    ShowGridValue(ui, Amount(illustration.CurrentBalance(row)), kBalanceColumn, textRow, 9);
+    ShowGridValue(ui, Rate(illustration.EffectiveInterestRate(row)), kRateColumn, textRow, 7);
     if (illustration.IsLoanConsolidation()) return;
-    ui::ShowFieldValue(ui, Amount(illustration.MinimumPayment(row)), kMinimumColumn, textRow, 9);
-    ui::ShowFieldValue(ui, numbers::FormatNumber(illustration.PayoffPriority(row), 2, 0),
-                       kPriorityColumn, textRow, 2);
+    ShowGridValue(ui, Amount(illustration.MinimumPayment(row)), kMinimumColumn, textRow, 9);
+    ShowGridValue(ui, numbers::FormatNumber(illustration.PayoffPriority(row), 2, 0), kPriorityColumn,
+                  textRow, 2);
 }
 
 void DrawEmptyRow(ui::Ui& ui, const Illustration& illustration, int textRow) {
@@ -107,6 +128,8 @@ void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int 
     const GridFieldLayout& layout = kNumberFields[static_cast<std::size_t>(field - 10)];
     ui::ShowPromptLine(ui, layout.prompt);
     std::string shownText;
+    // The editor writes from its own column: clear what the grid showed there.
+    ShowBlanks(ui, layout.shownColumn, textRow, ClearedSpan(layout.shownColumn));
     if (field == kPriorityField) {
         std::int16_t priority = illustration.PayoffPriority(row);
         ui::EditInteger(ui, priority, layout.editColumn, textRow, layout.width, false);
@@ -118,7 +141,7 @@ void EditNumber(ui::Ui& ui, Illustration& illustration, int field, int row, int 
         SetAmount(illustration, field, row, x);
         shownText = numbers::FormatNumber(x, layout.shownWidth, layout.decimals);
     }
-    ui::ShowFieldValue(ui, shownText, layout.shownColumn, textRow, layout.shownWidth);
+    ShowGridValue(ui, shownText, layout.shownColumn, textRow, layout.shownWidth);
 }
 
 }  // namespace
@@ -165,10 +188,10 @@ void DrawTotals(ui::Ui& ui, const Illustration& illustration) {
         rates += illustration.EffectiveInterestRate(row);
         ++count;
     }
-    if (count == 0) {
-        ShowBlanks(ui, kMinimumColumn, kTotalsRow, kRateColumn + 7 - kMinimumColumn);
-        return;
-    }
+    // Every span is cleared before any total is drawn: a total too wide for
+    // its span runs into the next one and must not be blanked by it.
+    ShowBlanks(ui, kMinimumColumn, kTotalsRow, kPriorityColumn - kMinimumColumn);
+    if (count == 0) return;
     ui::ShowFieldValue(ui, Amount(payment), kPaymentColumn, kTotalsRow, 9);
     ui::ShowFieldValue(ui, Amount(balance), kBalanceColumn, kTotalsRow, 9);
     ui::ShowFieldValue(ui, Rate(rates / count), kRateColumn, kTotalsRow, 7);

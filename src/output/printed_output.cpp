@@ -20,6 +20,9 @@ using config::PrinterDefinition;
 using config::PrintParameters;
 
 constexpr int kMaxMargin = 30;
+// The top margins the configuration screen offers; a damaged file may hold
+// any 16-bit value.
+constexpr int kMaxTopMargin = 9;
 
 // Where the coded report goes: the printer or a file.
 class CodedSink {
@@ -98,7 +101,7 @@ void WriteCodedReport(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, i
     const bool eightLpi = parameters.use8LinesPerInch;
     const int linesPerPage = eightLpi ? 80 : 60;
     const int lineSpacing = eightLpi ? 8 : 6;
-    const int topMargin = parameters.topMargin;
+    const int topMargin = std::clamp<int>(parameters.topMargin, 0, kMaxTopMargin);
 
     ui.screen.CentreText(printer.name(), 8);
     ui.screen.CentreText("Line Spacing: " + std::to_string(lineSpacing) + " Line Per Inch", 9);
@@ -110,7 +113,7 @@ void WriteCodedReport(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, i
         WriteReportLine(sink, buffer, n, printer, parameters.leftMargin);
         ShowPercentComplete(ui, n, lineCount);
         if (n % linesPerPage != linesPerPage - 1 || sink.Stopped()) continue;
-        sink.EndPage(lineSpacing - topMargin);
+        sink.EndPage(std::max(lineSpacing - topMargin, 0));
         ++n;  // the page's unused last line
         if (n < lineCount) WriteEmptyLines(sink, topMargin);
     }
@@ -123,8 +126,13 @@ void WriteCodedReport(ui::Ui& ui, CodedSink& sink, const ReportBuffer& buffer, i
 }  // namespace
 
 int WideLineMargin(double condensedCpi, int leftMargin) {
-    const int spare = static_cast<int>(std::trunc(condensedCpi * 8.0 - 120.0)) / 2;
-    return std::clamp(std::max(spare, 0) + leftMargin, 0, kMaxMargin);
+    // Held in range before it becomes a whole number: a damaged printer
+    // definition may hold a pitch of 10^38 (or one that is not a number).
+    double spareCells = std::trunc(condensedCpi * 8.0 - 120.0);
+    if (!(spareCells > 0.0)) spareCells = 0.0;
+    spareCells = std::min(spareCells, 1.0e6);
+    const int spare = static_cast<int>(spareCells) / 2;
+    return std::clamp(spare + leftMargin, 0, kMaxMargin);
 }
 
 int NormalLineMargin(int leftMargin) { return std::clamp(leftMargin, 0, kMaxMargin); }

@@ -18,7 +18,7 @@ namespace quorvane::output {
 // Blanks in front of a 120-column line printed at `condensedCpi` characters
 // per inch: half the space the line leaves on an eight-inch line, plus the
 // left margin, between 0 and 30. A condensed pitch too wide for the line
-// leaves nothing to centre in.
+// leaves nothing to centre in; any pitch, however damaged, gives a margin.
 int WideLineMargin(double condensedCpi, int leftMargin);
 // Blanks in front of an 80-column line: the left margin, between 0 and 30.
 int NormalLineMargin(int leftMargin);

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <string>
+#include <vector>
 
+#include "ui/keyboard.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -18,6 +21,10 @@ constexpr std::array<std::string_view, 5> kCheckWindowTail = {
     "                    or",
     "        Press <ESC> to abort printing.",
 };
+
+// A print command gets this long to finish before the waiting window opens.
+constexpr std::chrono::milliseconds kCommandPatience{3000};
+constexpr std::chrono::milliseconds kCommandPoll{250};
 }  // namespace
 
 PrinterSession::PrinterSession(ui::Ui& ui, int port, bool bypassCheck)
@@ -104,10 +111,43 @@ void PrinterSession::EndPage(bool pause, bool formFeed, int fill, std::uint8_t a
     ui_.screen.SetCursorShape(platform::CursorShape::Hidden);
 }
 
+// A print command that does not end (it waits for something, or never
+// reads its input to the end) must not hold the program: after a few
+// seconds a window says what is awaited, and Esc stops the command.
+platform::PrinterEnd PrinterSession::WaitForPrintCommand() {
+    const std::vector<std::string> lines{"  Waiting for the print command to finish.  ",
+                                         "      Press <ESC> to stop the command."};
+    const ui::Rect r = ui::MessageRect(ui_, lines);
+    ui::RegionBuffer saved;
+    ui::RegionBuffer work;
+    ui_.screen.SaveRegion(saved, r);
+    ui_.screen.DrawShadowWindow(work, r, ui_.settings.attributes.help, "", 1);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ui_.screen.WriteText(lines[i], r.left + 2, r.top + 1 + static_cast<int>(i));
+    platform::PrinterEnd end = platform::PrinterEnd::Running;
+    while (end == platform::PrinterEnd::Running) {
+        ui::IdleStep(ui_);
+        ui_.Present();
+        bool stop = false;
+        while (ui_.machine.keyWaiting()) stop = stop || ui::ReadKey(ui_) == ui::key::kEsc;
+        if (stop) {
+            ui_.machine.stopPrinter(port_);
+            aborted_ = true;
+            end = platform::PrinterEnd::Failed;
+            break;
+        }
+        end = ui_.machine.endPrinter(port_, kCommandPoll);
+    }
+    ui_.screen.RestoreRegion(saved, r);
+    return end;
+}
+
 void PrinterSession::Close() {
     if (!open_) return;
     open_ = false;
-    if (ui_.machine.closePrinter(port_) || aborted_) return;
+    platform::PrinterEnd end = ui_.machine.endPrinter(port_, kCommandPatience);
+    if (end == platform::PrinterEnd::Running) end = WaitForPrintCommand();
+    if (end == platform::PrinterEnd::Done || aborted_) return;
     // The job did not reach the printer (a print command reported an error):
     // say so rather than let the output pass as printed.
     const ui::Message failure{{std::string(kPrinterNotOnLine), std::string(kCheckWindowTail[0])}};

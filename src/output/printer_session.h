@@ -53,6 +53,7 @@ private:
     // The window for the status the port reports now.
     void ShowStatusWindow();
     void WriteByte(std::uint8_t byte);
+    platform::PrinterEnd WaitForPrintCommand();
 
     ui::Ui& ui_;
     int port_;

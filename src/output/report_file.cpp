@@ -15,8 +15,13 @@ bool ReportFile::Create(const std::string& name) {
     if (fd_ >= 0) Close();
     failed_ = false;
     if (name.empty()) return false;
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return fd_ >= 0;
+    // Opened without waiting: a FIFO that nobody reads would otherwise hold
+    // the program in open(). Writing then waits as usual.
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) return false;
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    return true;
 }
 
 bool ReportFile::Write(std::string_view bytes) {

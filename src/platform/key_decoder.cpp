@@ -90,7 +90,13 @@ void KeyDecoder::feedPending(char32_t c, Millis now) {
 }
 
 void KeyDecoder::completeSequence() {
-    if (overlong_) {
+    if (pending_ == "\x1b[200~") {
+        emit(paste::kStart);
+        pasting_ = true;
+    } else if (pending_ == "\x1b[201~") {
+        pasting_ = false;
+        emit(paste::kEnd);
+    } else if (overlong_) {
         emit(kUnknownKey);
     } else if (const auto keypad = KeypadCharacter(pending_)) {
         emitChar(static_cast<unsigned char>(*keypad));
@@ -130,6 +136,14 @@ KeyEvent KeyDecoder::takeKey() {
 std::optional<KeyDecoder::Millis> KeyDecoder::deadline() const {
     if (pending_.empty()) return std::nullopt;
     return lastInput_ + kEscapeWindow;
+}
+
+void KeyDecoder::emit(KeyEvent k) {
+    // A pasted text types its printable characters and nothing else: no
+    // Enter, Tab, Esc or cursor key from it ever moves the program on.
+    const bool printable = k.ch >= 0x20 && k.ch != 0x7F;
+    if (pasting_ && !printable) return;
+    ready_.push_back(k);
 }
 
 void KeyDecoder::emitChar(char32_t c) {

@@ -2,7 +2,8 @@
 // what the terminal library reads: characters, and keys it recognised by
 // name. Escape sequences it did not recognise reach the decoder as plain
 // characters and are decoded here from a table of the common terminal
-// forms. Time is passed in, so that Esc followed quickly by a letter (the
+// forms. A bracketed paste (ESC [ 200 ~ ... ESC [ 201 ~) is delivered
+// between the paste markers, its printable characters only. Time is passed in, so that Esc followed quickly by a letter (the
 // terminal's Alt-letter) can be told from Esc alone without a terminal.
 #pragma once
 
@@ -94,7 +95,7 @@ private:
     void completeSequence();
     void expirePending();
     void emitChar(char32_t c);
-    void emit(KeyEvent k) { ready_.push_back(k); }
+    void emit(KeyEvent k);
 
     // Bytes of an Esc or escape sequence in progress: empty, "\x1b", or
     // "\x1b[" / "\x1bO" followed by parameter bytes. Capped in length;
@@ -102,6 +103,7 @@ private:
     std::string pending_;
     bool overlong_ = false;
     Millis lastInput_ = 0;
+    bool pasting_ = false;
     std::deque<KeyEvent> ready_;
 };
 

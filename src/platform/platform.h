@@ -45,6 +45,13 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
+// A pasted text arrives between these two markers (the terminal's
+// bracketed paste); between them come printable characters only.
+namespace paste {
+inline constexpr KeyEvent kStart{0, 0xF0};
+inline constexpr KeyEvent kEnd{0, 0xF1};
+}  // namespace paste
+
 // Lock states in the layout of the PC keyboard status byte:
 // bit 7 Insert, bit 6 Caps Lock, bit 5 Num Lock, bit 4 Scroll Lock.
 namespace lock {
@@ -70,6 +77,9 @@ struct Tone {
     int milliseconds;
     bool operator==(const Tone&) const = default;
 };
+
+// How the output of a printer port ended (see Platform::endPrinter).
+enum class PrinterEnd { Done, Failed, Running };
 
 // Printer port status as the printer status query reports it.
 struct PrinterStatus {
@@ -108,6 +118,10 @@ public:
     // does by itself.
     virtual KeyEvent readKey() = 0;
 
+    // True once for each request to leave the program made outside the
+    // keys read (Ctrl-C at the terminal). The program asks its exit question.
+    virtual bool takeLeaveRequest() { return false; }
+
     // Lock bits (see namespace lock).
     virtual std::uint8_t lockState() = 0;
 
@@ -127,6 +141,14 @@ public:
     virtual PrinterStatus printerStatus(int port) = 0;
     virtual bool writePrinter(int port, std::span<const std::uint8_t> bytes) = 0;
     virtual bool closePrinter(int port) = 0;
+    // Closes the port as closePrinter() does, but waits for a print command
+    // to end only up to `timeout`: Running while it has not. Called again,
+    // it waits on; stopPrinter() ends the command instead.
+    virtual PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) {
+        (void)timeout;
+        return closePrinter(port) ? PrinterEnd::Done : PrinterEnd::Failed;
+    }
+    virtual void stopPrinter(int port) { (void)port; }
 };
 
 }  // namespace quorvane::platform

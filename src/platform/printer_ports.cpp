@@ -134,14 +134,17 @@ PrinterDestination ResolvePrinterDestination(int port, const EnvironmentLookup& 
 PrinterPorts::PrinterPorts(EnvironmentLookup environment) : environment_(std::move(environment)) {}
 
 PrinterPorts::~PrinterPorts() {
+    // Nothing may hold the program at its end: a command still running is stopped.
     for (int port = 1; port <= kPrinterPortCount; ++port)
-        if (slot(port).fd >= 0) close(port);
+        if (slot(port).fd >= 0 || slot(port).child > 0)
+            if (!finish(port)) stop(port);
 }
 
 bool PrinterPorts::open(int port) {
     if (!ValidPort(port)) return false;
     OpenPort& p = slot(port);
-    if (p.fd >= 0) close(port);
+    if (p.fd >= 0 || p.child > 0)
+        if (!finish(port)) stop(port);
     const PrinterDestination destination = ResolvePrinterDestination(port, environment_);
     if (destination.kind == PrinterDestination::Kind::Command)
         return startCommand(p, destination.argv);
@@ -150,8 +153,12 @@ bool PrinterPorts::open(int port) {
 
 bool PrinterPorts::openPath(OpenPort& p, const std::string& path) {
     if (path.empty()) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without waiting: a FIFO that nobody reads fails at once (ENXIO)
+    // and counts as a printer that is not selected. Writing then waits as usual.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     p = OpenPort{fd, -1, IsCharacterDevice(fd), PrinterStatus{true, false}};
     if (p.isDevice) p.lastStatus = DeviceStatus(fd);
     return true;
@@ -244,6 +251,41 @@ bool PrinterPorts::close(int port) {
     }
     p = OpenPort{};
     return ok;
+}
+
+std::optional<bool> PrinterPorts::finish(int port) {
+    if (!ValidPort(port)) return false;
+    OpenPort& p = slot(port);
+    if (p.fd < 0 && p.child <= 0) return false;
+    if (p.fd >= 0) {
+        p.closeFailed = ::close(p.fd) != 0;
+        p.fd = -1;
+    }
+    bool ok = !p.closeFailed;
+    if (p.child > 0) {
+        int childStatus = 0;
+        pid_t waited;
+        do {
+            waited = waitpid(p.child, &childStatus, WNOHANG);
+        } while (waited < 0 && errno == EINTR);
+        if (waited == 0) return std::nullopt;  // still running
+        ok = ok && waited == p.child && WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0;
+    }
+    p = OpenPort{};
+    return ok;
+}
+
+bool PrinterPorts::stop(int port) {
+    if (!ValidPort(port)) return false;
+    OpenPort& p = slot(port);
+    if (p.fd >= 0) ::close(p.fd);
+    if (p.child > 0) {
+        ::kill(p.child, SIGKILL);
+        while (waitpid(p.child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    p = OpenPort{};
+    return false;
 }
 
 }  // namespace quorvane::platform

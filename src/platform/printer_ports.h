@@ -78,12 +78,19 @@ public:
     // the port was not open, the close failed or the command failed.
     bool close(int port);
 
+    // Closes the destination without waiting: the result as close() gives
+    // it, or nothing while a print command is still running (ask again).
+    std::optional<bool> finish(int port);
+    // Ends a print command that is still running after finish(); false.
+    bool stop(int port);
+
 private:
     struct OpenPort {
         int fd = -1;
         pid_t child = -1;        // the print command, when there is one
         bool isDevice = false;   // a character device that reports its status
         PrinterStatus lastStatus{true, false};
+        bool closeFailed = false;  // the close of fd, once finish() did it
     };
 
     static bool ValidPort(int port) { return port >= 1 && port <= kPrinterPortCount; }

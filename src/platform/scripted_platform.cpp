@@ -53,6 +53,17 @@ ScriptedPlatform& ScriptedPlatform::setLocks(std::uint8_t bits) {
     return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::leaveRequest() {
+    script_.emplace_back(LeaveRequest{});
+    return *this;
+}
+
+bool ScriptedPlatform::takeLeaveRequest() {
+    const bool requested = leaveRequested_;
+    leaveRequested_ = false;
+    return requested;
+}
+
 void ScriptedPlatform::setNow(const DateTime& t) {
     start_ = t;
     clock_ = milliseconds{0};
@@ -105,6 +116,11 @@ bool ScriptedPlatform::waitForKey(milliseconds timeout) {
     if (script_.empty()) throw ShutdownRequested{0};
     if (std::holds_alternative<KeyEvent>(script_.front())) return true;
     if (std::holds_alternative<Locks>(script_.front())) return false;
+    if (std::holds_alternative<LeaveRequest>(script_.front())) {
+        leaveRequested_ = true;
+        script_.pop_front();
+        return false;
+    }
     auto& pause = std::get<Pause>(script_.front());
     const milliseconds step = std::min(pause.left, std::max(timeout, milliseconds{1}));
     advance(step);
@@ -159,6 +175,20 @@ bool ScriptedPlatform::writePrinter(int port, std::span<const std::uint8_t> byte
     auto& out = printed_[port];
     out.insert(out.end(), bytes.begin(), bytes.end());
     return true;
+}
+
+PrinterEnd ScriptedPlatform::endPrinter(int port, milliseconds timeout) {
+    if (commandHangs_[port]) {
+        printerOpen_[port] = false;
+        waitForKey(timeout);  // the script's time passes; its end ends the program
+        return PrinterEnd::Running;
+    }
+    return closePrinter(port) ? PrinterEnd::Done : PrinterEnd::Failed;
+}
+
+void ScriptedPlatform::stopPrinter(int port) {
+    commandHangs_[port] = false;
+    commandStopped_[port] = true;
 }
 
 bool ScriptedPlatform::closePrinter(int port) {

@@ -43,6 +43,8 @@ public:
     ScriptedPlatform& type(std::string_view text);
     ScriptedPlatform& pause(std::chrono::milliseconds d);
     ScriptedPlatform& setLocks(std::uint8_t bits);
+    // A request to leave (Ctrl-C at a terminal) at this point of the script.
+    ScriptedPlatform& leaveRequest();
 
     void setNow(const DateTime& t);
     void setLargestFreeBlock(std::size_t bytes) { freeBlock_ = bytes; }
@@ -62,12 +64,17 @@ public:
     void clearSounds() { sounds_.clear(); }
     std::vector<std::uint8_t> printed(int port) const;
     void setPrinterOnLine(int port, bool onLine) { printerOnLine_[port] = onLine; }
+    // The port's print command never ends by itself: endPrinter() lets the
+    // time pass and reports it running until stopPrinter().
+    void setPrintCommandHangs(int port) { commandHangs_[port] = true; }
+    bool printCommandStopped(int port) const { return commandStopped_.count(port) != 0; }
 
     // Platform
     void present(const Frame& frame) override;
     bool waitForKey(std::chrono::milliseconds timeout) override;
     bool keyWaiting() override;
     KeyEvent readKey() override;
+    bool takeLeaveRequest() override;
     std::uint8_t lockState() override;
     void playTones(std::span<const Tone> tones, bool always) override;
     DateTime now() override;
@@ -77,6 +84,8 @@ public:
     PrinterStatus printerStatus(int port) override;
     bool writePrinter(int port, std::span<const std::uint8_t> bytes) override;
     bool closePrinter(int port) override;
+    PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) override;
+    void stopPrinter(int port) override;
 
 private:
     struct Pause {
@@ -85,7 +94,8 @@ private:
     struct Locks {
         std::uint8_t bits;
     };
-    using Step = std::variant<KeyEvent, Pause, Locks>;
+    struct LeaveRequest {};
+    using Step = std::variant<KeyEvent, Pause, Locks, LeaveRequest>;
 
     void advance(std::chrono::milliseconds d);
     void applyLockSteps();
@@ -94,6 +104,7 @@ private:
     std::chrono::milliseconds clock_{0};  // since the start date below
     DateTime start_;
     std::uint8_t locks_ = 0;
+    bool leaveRequested_ = false;
     std::size_t freeBlock_ = 400000;
     Cells shown_{};
     int cursorColumn_ = 1, cursorRow_ = 1;
@@ -104,6 +115,8 @@ private:
     std::map<int, std::vector<std::uint8_t>> printed_;
     std::map<int, bool> printerOnLine_;
     std::map<int, bool> printerOpen_;
+    std::map<int, bool> commandHangs_;
+    std::map<int, bool> commandStopped_;
 };
 
 }  // namespace quorvane::platform

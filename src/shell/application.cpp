@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <csignal>
+
 #include "filer/filer_menu.h"
 #include "illustration/debt_entry_screen.h"
 #include "manual/manual_viewer.h"
@@ -7,6 +9,7 @@
 #include "output/print_settings_screen.h"
 #include "output/printer_session.h"
 #include "shell/logo_screen.h"
+#include "shell/recovery_file.h"
 #include "ui/date_entry.h"
 #include "ui/windows.h"
 
@@ -40,6 +43,7 @@ Application::Application(platform::Platform& machine, std::filesystem::path fold
     configurationMenu_.printerUtility = [this] {
         config::RunPrinterUtility(ui_, config_, folder_, printers_);
     };
+    ui_.onLeaveRequest = [this] { AnswerLeaveRequest(); };
 }
 
 int Application::Run() {
@@ -53,10 +57,14 @@ int Application::Run() {
                                                    debtEntryActions_};
             illustration::RunDebtEntryScreen(context);
         } while (!ConfirmExit());
+        exitConfirmed_ = true;
     } catch (const platform::ShutdownRequested& shutdown) {
+        if (exitConfirmed_) RemoveRecoveryFile(folder_);
+        SaveForRecovery(shutdown.exitCode);
         Finish();
         return shutdown.exitCode;
     }
+    RemoveRecoveryFile(folder_);
     Finish();
     return 0;
 }
@@ -72,7 +80,39 @@ bool Application::StartUp() {
     if (!config_.record.switchOn(config::ProgramSwitch::BypassLogo)) RunLogoScreen(ui_);
     ClearInScreenAttribute();
     DrawBanner();
+    OfferRecovery();
     return true;
+}
+
+void Application::OfferRecovery() {
+    illustration::IllustrationBlock block{};
+    switch (ReadRecoveryFile(folder_, block)) {
+        case RecoveryFile::None:
+            return;
+        case RecoveryFile::Damaged: {
+            const bool kept = KeepDamagedRecoveryFileAside(folder_);
+            const ui::Message damaged{
+                {"The debts saved when the program was last cut off",
+                 "cannot be restored: the recovery file is damaged.",
+                 kept ? std::string("It has been kept as ") + kDamagedRecoveryFileName + "."
+                      : std::string("It has been left as ") + kRecoveryFileName + "."}};
+            ui::ShowMessage(ui_, damaged, ui_.settings.attributes.error, 1);
+            return;
+        }
+        case RecoveryFile::Found:
+            if (ui::AskYesNo(ui_, "Restore the debts saved when the program was last cut off? (Y/N)"))
+                illustration_.CopyBlockIn(block);
+            else
+                RemoveRecoveryFile(folder_);
+            return;
+    }
+}
+
+void Application::SaveForRecovery(int exitCode) {
+    if (exitConfirmed_ || (exitCode != 128 + SIGHUP && exitCode != 128 + SIGTERM)) return;
+    bool holdsDebts = false;
+    for (int row = 1; row <= illustration::kMaxDebts; ++row) holdsDebts = holdsDebts || !illustration_.IsEmpty(row);
+    if (holdsDebts) WriteRecoveryFile(folder_, illustration_.CopyBlockOut());
 }
 
 bool Application::EnoughMemory() {
@@ -127,6 +167,22 @@ void Application::DrawBanner() {
 
 bool Application::ConfirmExit() {
     return ui::AskYesNo(ui_, "Are you sure you want to exit the program? (Y/N)");
+}
+
+void Application::AnswerLeaveRequest() {
+    // The question opens inside another window's or editor's wait: what
+    // that one is using is put back as it was after an N.
+    const ui::KeyCode lastKey = ui_.lastKey;
+    const int cursorColumn = ui_.screen.CursorColumn();
+    const int cursorRow = ui_.screen.CursorRow();
+    const platform::CursorShape cursorShape = ui_.screen.cursorShape();
+    if (ConfirmExit()) {
+        exitConfirmed_ = true;
+        throw platform::ShutdownRequested{0};
+    }
+    ui_.lastKey = lastKey;
+    ui_.screen.MoveCursor(cursorColumn, cursorRow);
+    ui_.screen.SetCursorShape(cursorShape);
 }
 
 void Application::Finish() {

@@ -42,10 +42,19 @@ public:
 
 private:
     bool StartUp();  // false when memory is short
+    // The debts a hang-up or termination signal left in the recovery file:
+    // offered back (Y restores them, N removes the file); a damaged file is
+    // reported and kept aside.
+    void OfferRecovery();
+    // Ended from outside with debts typed: they go to the recovery file.
+    void SaveForRecovery(int exitCode);
     bool EnoughMemory();
     void ClearInScreenAttribute();
     void DrawBanner();
     bool ConfirmExit();
+    // Ctrl-C: the exit question over whatever screen is open; Y ends the
+    // program as a confirmed exit, N goes on where it was.
+    void AnswerLeaveRequest();
     void Finish();
     void OpenPrintSettings();
     void OpenManual();
@@ -72,6 +81,7 @@ private:
     // The screens behind F4, F6, F7 and F8.
     illustration::DebtEntryActions debtEntryActions_;
     bool saidFarewell_ = false;
+    bool exitConfirmed_ = false;
 };
 
 }  // namespace quorvane::shell

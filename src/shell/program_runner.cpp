@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "shell/application.h"
+#include "numbers/numbers.h"
 
 namespace quorvane::shell {
 
@@ -12,8 +13,10 @@ int RunProgram(platform::Platform& machine, const std::filesystem::path& folder,
         Application program(machine, folder);
         const int exitCode = program.Run();
         restore();
-        // The terminal's own screen is back: say goodbye there too.
-        if (program.saidFarewell()) std::fprintf(out, "%s\n", kFarewell);
+        // The terminal's own screen is back: say goodbye there too, centred
+        // in 80 columns as on the program's screen.
+        if (program.saidFarewell())
+            std::fprintf(out, "%s\n", numbers::TrimRight(numbers::Centre(kFarewell, platform::kScreenColumns)).c_str());
         return exitCode;
     } catch (const platform::RuntimeError& failure) {
         restore();

@@ -12,8 +12,8 @@ namespace {
 KeySet ValidAnswers(std::string_view choices) {
     KeySet answers;
     for (char c : choices) {
-        answers.add(static_cast<KeyCode>(c));
-        if (c >= 'A' && c <= 'Z') answers.add(static_cast<KeyCode>(c - 'A' + 'a'));
+        answers.add(CharKey(c));
+        if (c >= 'A' && c <= 'Z') answers.add(CharKey(static_cast<char>(c - 'A' + 'a')));
     }
     return answers;
 }
@@ -29,11 +29,11 @@ void EditChoice(Ui& ui, char& c, int column, int row, std::string_view choices) 
     ui.screen.PaintAttr(column, row, ui.settings.attributes.edit, 1);
     OpenFieldHelp(ui);
     // A stale exit key left in LastKey by the previous field must not end this one.
-    ui.lastKey = static_cast<KeyCode>(c);
+    ui.lastKey = CharKey(c);
     ui.editKeys = KeySet{};
 
     const KeySet answers = ValidAnswers(choices);
-    if (answers.contains(static_cast<KeyCode>(c))) ui.screen.WriteText(std::string(1, c), column, row);
+    if (answers.contains(CharKey(c))) ui.screen.WriteText(std::string(1, c), column, row);
 
     // Only a valid answer ever becomes the value; an exit key or a cursor
     // key that did not end the field leaves the last answer in place.
@@ -42,7 +42,7 @@ void EditChoice(Ui& ui, char& c, int column, int row, std::string_view choices) 
         const KeyCode key = FoldLetter(ReadKeyCode(ui, answers + KeySet{key::kF1, key::kLeft, key::kRight}));
         const bool valid = answers.contains(key);
         if (valid) {
-            lastValid = static_cast<char>(key);
+            lastValid = CharOfKey(key);
             ui.screen.WriteText(std::string(1, lastValid), column, row);
         }
         if (key == key::kF1) ToggleHelp(ui);

@@ -103,7 +103,7 @@ private:
             break;
         case key::kDel: Delete(); break;
         default:
-            if (accepted_.contains(key)) CharacterKey(static_cast<char>(key));
+            if (accepted_.contains(key)) CharacterKey(CharOfKey(key));
             break;
         }
     }
@@ -116,12 +116,17 @@ private:
 
     // Handles a typed character; false when it could not be placed.
     bool CharacterKey(char c) {
+        // A pasted text fills the field up to its last cell and stops there.
+        if (!ui_.pasting) pasteFilled_ = false;
+        if (ui_.pasting && (pasteFilled_ || (ui_.insertMode && Full() && pos_ < f_.length))) return false;
+        const bool atLastCell = pos_ == f_.length;
         if (!started_ && f_.eraseOnFirstKey) {
             text_.clear();
             Redraw();
         }
         const bool placed = ui_.insertMode ? Insert(c) : (Overwrite(c), true);
         if (placed && DecimalMode() && c >= '0' && c <= '9') AutoPoint();
+        if (placed && atLastCell && ui_.pasting) pasteFilled_ = true;
         return placed;
     }
 
@@ -218,6 +223,7 @@ private:
     const std::string startText_;
     int pos_ = 1;
     bool started_ = false;
+    bool pasteFilled_ = false;  // the current paste has reached the last cell
 };
 
 }  // namespace

@@ -18,7 +18,9 @@ KeySet DefaultExitKeys() {
 
 KeySet DefaultInactiveFKeys() { return KeySet::Range(key::kF2, key::kF10); }
 
-KeySet DefaultAlphaChars() { return KeySet::Range(32, 125); }
+KeySet DefaultAlphaChars() {
+    return KeySet::Range(32, 125) + KeySet::Range(CharKey(std::uint8_t{0x80}), CharKey(std::uint8_t{0xFF}));
+}
 
 namespace {
 struct ExtendedKey {
@@ -53,7 +55,8 @@ KeyCode MapExtendedKey(std::uint8_t extended) {
 
 KeyCode KeyUpCase(KeyCode code) {
     if (code >= 'a' && code <= 'z') return static_cast<KeyCode>(code - 'a' + 'A');
-    if (code >= 0x81 && code <= 0xA7) return kUpperCp437[code - 0x81];
+    if (code >= CharKey(std::uint8_t{0x81}) && code <= CharKey(std::uint8_t{0xA7}))
+        return CharKey(kUpperCp437[code - CharKey(std::uint8_t{0x81})]);
     return code;
 }
 

@@ -8,8 +8,21 @@ namespace quorvane::ui {
 
 using platform::Tone;
 
+namespace {
+void AnswerLeaveRequest(Ui& ui) {
+    if (!ui.onLeaveRequest || ui.answeringLeaveRequest) return;
+    struct Answering {
+        Ui& ui;
+        explicit Answering(Ui& u) : ui(u) { ui.answeringLeaveRequest = true; }
+        ~Answering() { ui.answeringLeaveRequest = false; }
+    } answering(ui);
+    ui.onLeaveRequest();
+}
+}  // namespace
+
 void WaitForKey(Ui& ui) {
     for (;;) {
+        if (ui.machine.takeLeaveRequest()) AnswerLeaveRequest(ui);
         IdleStep(ui);
         if (ui.machine.keyWaiting()) return;
         ui.Present();
@@ -21,18 +34,35 @@ void WaitForKey(Ui& ui) {
 
 KeyCode ReadKey(Ui& ui) {
     const platform::KeyEvent k = ui.machine.readKey();
-    return k.ch != 0 ? k.ch : MapExtendedKey(k.ext);
+    if (k == platform::paste::kStart) return key::kPasteStart;
+    if (k == platform::paste::kEnd) return key::kPasteEnd;
+    return k.ch != 0 ? CharKey(k.ch) : MapExtendedKey(k.ext);
 }
 
+namespace {
+// Follows the paste markers; true when the key was one. Any key a paste
+// cannot hold also ends it, should the end marker have been lost.
+bool TrackPaste(Ui& ui, KeyCode code) {
+    if (code == key::kPasteStart || code == key::kPasteEnd) {
+        ui.pasting = code == key::kPasteStart;
+        return true;
+    }
+    if (!IsPrintableKey(code)) ui.pasting = false;
+    return false;
+}
+}  // namespace
+
+// Keys typed ahead are not thrown away after an accepted key: over a
+// network or on a busy machine the next keys often wait already, and a
+// pasted text arrives all at once.
 KeyCode ReadKeyCode(Ui& ui, const KeySet& accepted) {
     const KeySet allowed = accepted + ui.editKeys + ui.exitKeys;
     for (;;) {
         WaitForKey(ui);
         const KeyCode code = ReadKey(ui);
-        if (allowed.contains(code)) {
-            FlushTypeahead(ui);
-            return code;
-        }
+        if (TrackPaste(ui, code)) continue;
+        if (allowed.contains(code)) return code;
+        if (ui.pasting) continue;
         InvalidKeyBuzz(ui);
         FlushTypeahead(ui);
     }
@@ -94,7 +124,7 @@ void RefreshStatusBoxes(Ui& ui) {
 }
 
 void FlushTypeahead(Ui& ui) {
-    while (ui.machine.keyWaiting()) ui.machine.readKey();
+    while (ui.machine.keyWaiting()) TrackPaste(ui, ReadKey(ui));
 }
 
 void InvalidKeyBuzz(Ui& ui) { Play(ui, {{50, 100}}, true); }

@@ -9,14 +9,18 @@
 namespace quorvane::ui {
 
 // Waits, running the idle step and blocking in the backend between clock
-// ticks, until a key is waiting. Never busy-waits.
+// ticks, until a key is waiting. Never busy-waits. A request to leave that
+// arrives meanwhile runs ui.onLeaveRequest first.
 void WaitForKey(Ui& ui);
 
-// Takes the waiting key as a KeyCode (extended keys through the table).
+// Takes the waiting key as a KeyCode (extended keys through the table; the
+// paste markers as kPasteStart and kPasteEnd).
 KeyCode ReadKey(Ui& ui);
 
 // Returns the first key typed that lies in accepted + EditKeys + ExitKeys;
-// other keys buzz and are dropped with everything typed after them.
+// other keys buzz and are dropped with everything typed after them. Keys
+// typed ahead of an accepted key are kept, in order, for the next read. A
+// character of a pasted text that is not accepted is skipped silently.
 KeyCode ReadKeyCode(Ui& ui, const KeySet& accepted);
 
 void IdleStep(Ui& ui);

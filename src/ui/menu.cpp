@@ -25,7 +25,7 @@ constexpr MenuExtendedKey kMenuExtendedKeys[] = {
 KeyCode ReadMenuKey(Ui& ui) {
     WaitForKey(ui);
     const platform::KeyEvent k = ui.machine.readKey();
-    if (k.ch != 0) return KeyUpCase(k.ch);
+    if (k.ch != 0) return KeyUpCase(CharKey(k.ch));
     for (const MenuExtendedKey& e : kMenuExtendedKeys)
         if (e.scan == k.ext) return e.code;
     return 0;

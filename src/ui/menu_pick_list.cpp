@@ -24,7 +24,7 @@ constexpr PickListOverride kPickListOverrides[] = {
 KeyCode ReadPickListKey(Ui& ui) {
     WaitForKey(ui);
     const platform::KeyEvent k = ui.machine.readKey();
-    if (k.ch != 0) return k.ch;
+    if (k.ch != 0) return CharKey(k.ch);
     for (const PickListOverride& o : kPickListOverrides)
         if (o.scan == k.ext) return o.code;
     return MapExtendedKey(k.ext);

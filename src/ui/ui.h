@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,11 @@ struct Ui {
     KeySet inactiveFKeys = DefaultInactiveFKeys();
     KeySet alphaChars = DefaultAlphaChars();
     bool insertMode = false;
+    bool pasting = false;  // the keys being read come from a pasted text
+    // Asks the exit question over whatever is open when the user asks to
+    // leave (Ctrl-C); set by the program. Not asked again while it is open.
+    std::function<void()> onLeaveRequest;
+    bool answeringLeaveRequest = false;
     std::uint8_t shownLockState = 0;  // status byte at the last status box refresh
     bool shownHelpMode = false;
 

@@ -99,7 +99,7 @@ KeyCode ShowMessage(Ui& ui, const Message& message, std::uint8_t attr, int style
         do {
             WaitForKey(ui);
             const platform::KeyEvent k = ui.machine.readKey();
-            ui.lastKey = KeyUpCase(k.ch);
+            ui.lastKey = KeyUpCase(CharKey(k.ch));
         } while (!message.keys.contains(ui.lastKey));
     }
     FlushTypeahead(ui);

@@ -1,6 +1,7 @@
 #include "config/configuration_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,16 @@ protected:
         LoadConfiguration(ui, config, folder.path());
     }
 };
+
+// A configuration "file" that is a FIFO: read as damaged, with its
+// message, without waiting for a writer, and left in place.
+TEST_F(ConfigurationTest, AFifoInPlaceOfTheFileIsDamagedAndLeftThere) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    LoadAnsweringTheMessage();
+    EXPECT_TRUE(machine.everShown("The configuration file could not be found or had"));
+    EXPECT_EQ(config.record, ConfigRecord::Defaults());
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
+}
 
 TEST_F(ConfigurationTest, MissingFileShowsTheMessageAndWritesDefaults) {
     LoadAnsweringTheMessage();

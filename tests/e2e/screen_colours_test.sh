@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A person picks DEFAULT COLOR on the Screen Attribute Entry form: the debt
 # entry screen comes back in the new colours at once, and later starts show
-# them on a 16-colour, an 8-colour and a monochrome terminal.
+# them on a 256-colour, an 8-colour and a monochrome terminal.
 source "$(dirname "$0")/lib.sh"
 
 press() {
@@ -14,7 +14,7 @@ press() {
 
 # style_of ROW TEXT: the look of the first character of TEXT on screen row
 # ROW, as "fg=F bg=B bold=0|1 rev=0|1" with the terminal's colour numbers
-# 0..15 (4 is blue, 11 bright yellow; "d" for the default). The pane is read with its escape
+# (0..15, or 16..255 from the 256-colour palette; "d" for the default). The pane is read with its escape
 # sequences; the look carries on from cell to cell and row to row until a
 # sequence changes it.
 style_of() {
@@ -71,13 +71,14 @@ expect_style() {
     [ "$shown" = "$3" ] || fail "$4: '$2' on row $1 is '$shown', expected '$3'"
 }
 
-# The first start, on a 16-colour terminal: F8, Screen Attribute Selection,
+# The first start, on a 256-colour terminal, where each PC colour is its
+# nearest palette entry (grey 248, black 16, blue 19, yellow 227, green 83): F8, Screen Attribute Selection,
 # F5, Esc, and out of the menu.
 start
 wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Enter the title you want displayed on the report."
-expect_style 3 "Title       :" "fg=7 bg=0 bold=0 rev=0" "before, the monochrome set"
+expect_style 3 "Title       :" "fg=248 bg=16 bold=0 rev=0" "before, the monochrome set"
 press F8
 wait_for "Exit Menu"
 press 1
@@ -91,12 +92,12 @@ press Escape
 wait_for "Enter the title you want displayed on the report."
 sleep 0.3
 
-expect_style 3 "Title       :" "fg=7 bg=4 bold=0 rev=0" "16 colours, the Screen attribute"
-expect_style 2 " Debt Entry " "fg=11 bg=4 bold=0 rev=0" "16 colours, the heading in the Status attribute"
-expect_style 25 "F1=HELP" "fg=10 bg=4 bold=0 rev=0" "16 colours, the FKey attribute"
+expect_style 3 "Title       :" "fg=248 bg=19 bold=0 rev=0" "256 colours, the Screen attribute"
+expect_style 2 "Debt Entry " "fg=227 bg=19 bold=0 rev=0" "256 colours, the heading in the Status attribute"
+expect_style 25 "F1=HELP" "fg=83 bg=19 bold=0 rev=0" "256 colours, the FKey attribute"
 press IC
 wait_for "INSERT"
-expect_style 23 "INSERT" "fg=11 bg=4 bold=0 rev=0" "16 colours, a status box"
+expect_style 23 "INSERT" "fg=227 bg=19 bold=0 rev=0" "256 colours, a status box"
 press Escape
 wait_for "Are you sure you want to exit the program? (Y/N)"
 keys y
@@ -125,7 +126,7 @@ leave() {
 # Eight colours: the bright colours as bold on their dark partners.
 show_debt_entry_on xterm
 expect_style 3 "Title       :" "fg=7 bg=4 bold=0 rev=0" "8 colours, the Screen attribute"
-expect_style 2 " Debt Entry " "fg=3 bg=4 bold=1 rev=0" "8 colours, the Status attribute"
+expect_style 2 "Debt Entry " "fg=3 bg=4 bold=1 rev=0" "8 colours, the Status attribute"
 expect_style 23 "INSERT" "fg=3 bg=4 bold=1 rev=0" "8 colours, a status box"
 expect_style 25 "F1=HELP" "fg=2 bg=4 bold=1 rev=0" "8 colours, the FKey attribute"
 leave
@@ -134,7 +135,7 @@ leave
 # in reverse video; the grey on blue screen stays plain.
 show_debt_entry_on vt100
 expect_style 3 "Title       :" "fg=d bg=d bold=0 rev=0" "monochrome, the Screen attribute"
-expect_style 2 " Debt Entry " "fg=d bg=d bold=1 rev=0" "monochrome, the Status attribute"
+expect_style 2 "Debt Entry " "fg=d bg=d bold=1 rev=0" "monochrome, the Status attribute"
 expect_style 23 "INSERT" "fg=d bg=d bold=1 rev=0" "monochrome, a status box"
 leave
 echo "1 passed, 0 failed"

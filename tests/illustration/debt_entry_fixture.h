@@ -37,6 +37,7 @@ inline platform::KeyEvent NamedKey(const std::string& name) {
         {"PgDn", Extended(scan::kPgDn)},
         {"Home", Extended(scan::kHome)},
         {"End", Extended(scan::kEnd)},
+        {"Del", Extended(scan::kDel)},
         {"CtrlLeft", Extended(scan::kCtrlLeft)},
         {"CtrlRight", Extended(scan::kCtrlRight)},
         {"F1", Extended(scan::kF1)},

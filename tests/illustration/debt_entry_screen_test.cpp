@@ -4,6 +4,7 @@
 
 #include "debt_entry_fixture.h"
 #include "numbers/numbers.h"
+#include "platform/key_decoder.h"
 
 namespace quorvane::illustration {
 namespace {
@@ -242,6 +243,104 @@ TEST_F(DebtEntryTest, EscEndsTheScreen) {
     Keys("<Down><Esc>");
     RunDebtEntryScreen(context);  // returns instead of running out of keys
     EXPECT_EQ(ui.lastKey, ui::key::kEsc);
+}
+
+
+// A grid amount of five integer digits is one cell wider than the editor's
+// own width; the grid shows it one column left of where it was typed.
+TEST_F(DebtEntryTest, FiveDigitAmountsLeaveNoDigitBehind) {
+    struct Case {
+        const char* keys;  // from the name of a new debt row 1
+        int column;        // where the grid shows the value
+    };
+    const Case cases[] = {
+        {"<Tab>12345.67<Tab>", 26},
+        {"<Tab><Tab>12345.67<Tab>", 37},
+        {"<Tab><Tab><Tab>12345.67<Tab>", 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        illustration.SetDefaults("01/15/24", PrintSettingsBytes{});
+        Keys(std::string("<Up>Gas") + c.keys);
+        RunScreen();
+        EXPECT_EQ(Shown(c.column, 13, 11), "12,345.67  ");
+        EXPECT_EQ(Shown(c.column, 22, 11), "12,345.67  ");
+    }
+}
+
+TEST_F(DebtEntryTest, AShrinkingTotalLeavesNoDigitBehind) {
+    Fill(1, {"Visa", 20, 123456, 1000, 18});
+    // The current payment of row 1 goes from 123,456.00 to 2,000.00.
+    Keys("<Up><Tab><Tab><Del><Del><Del><Del><Del><Del>2000<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.CurrentPayment(1), 2000.0);
+    EXPECT_EQ(Shown(37, 13, 11), " 2,000.00  ");
+    EXPECT_EQ(Shown(37, 22, 11), " 2,000.00  ");
+}
+
+TEST_F(DebtEntryTest, EditingAWideValueClearsItsWholeSpan) {
+    Fill(1, {"Visa", 20, 100000, 1000, 18});
+    EXPECT_EQ(numbers::FormatNumber(100000.0, 9, 2), "100,000.00");
+    // While the payment is edited from column 38, nothing of the grid's
+    // 100,000.00 from column 37 is left in front of it.
+    Keys("<Up><Tab><Tab>");
+    RunScreen();
+    EXPECT_EQ(Shown(37, 13, 11), " 100000    ");
+}
+// Accented letters typed from a UTF-8 terminal, as the terminal decoder
+// hands them on: each lands in the field as its code page 437 character and
+// none acts as the extended key on the same byte value (à is F4's 133, é
+// F1's 130, å F5's 134).
+TEST_F(DebtEntryTest, AccentedLettersAreTypedAsLetters) {
+    struct Case {
+        char32_t letter;
+        char cp437;
+    };
+    const Case cases[] = {{U'à', '\x85'}, {U'é', '\x82'}, {U'å', '\x86'}, {U'ô', '\x93'},
+                          {U'ñ', '\xA4'}, {U'ü', '\x81'}, {U'ß', '\xE1'}, {U'ç', '\x87'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.letter));
+        illustration.SetDefaults("01/15/24", PrintSettingsBytes{});
+        platform::KeyDecoder decoder;
+        decoder.feedChar(c.letter, 0);
+        const platform::KeyEvent typed = decoder.takeKey();
+        EXPECT_EQ(typed, platform::Char(c.cp437));
+        // The letter in the Title, then a name of "x" and the letter.
+        machine.key(typed);
+        Keys("<Up>x");
+        machine.pause(std::chrono::milliseconds(1)).key(typed);
+        Keys("<Tab>");
+        machine.clearSounds();
+        RunScreen();
+        EXPECT_EQ(illustration.Title(), std::string(1, c.cp437));
+        EXPECT_EQ(illustration.DebtName(1), std::string("x") + c.cp437);
+        EXPECT_FALSE(ui.helpMode);
+        EXPECT_TRUE(machine.sounds().empty());
+        EXPECT_EQ(Shown(1, 24, 80).find("Enter the minimum payment required on the loan."), 16u);
+    }
+}
+
+// A whole row typed ahead, as one network packet brings it: every key
+// reaches its field, in order.
+TEST_F(DebtEntryTest, ARowArrivingInOneWriteReachesEveryField) {
+    machine.key(platform::Extended(platform::scan::kUp)).type("Snowball Plan\t25\t50\t1000\t18\t");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Snowball Plan");
+    EXPECT_EQ(illustration.MinimumPayment(1), 25.0);
+    EXPECT_EQ(illustration.CurrentPayment(1), 50.0);
+    EXPECT_EQ(illustration.CurrentBalance(1), 1000.0);
+    EXPECT_EQ(illustration.EffectiveInterestRate(1), 18.0);
+    EXPECT_EQ(ui.currentField, 14);
+}
+
+// A refused key still throws away what was typed after it.
+TEST_F(DebtEntryTest, ARefusedKeyDiscardsTheKeysBehindIt) {
+    machine.key(platform::Extended(platform::scan::kUp)).type("Gas\t1x23\t");
+    Keys("<Tab>");
+    RunScreen();
+    EXPECT_EQ(illustration.DebtName(1), "Gas");
+    EXPECT_EQ(illustration.MinimumPayment(1), 1.0);
+    EXPECT_EQ(ui.currentField, 11);  // only the Tab typed after the pause moved on
 }
 
 }  // namespace

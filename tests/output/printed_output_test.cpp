@@ -80,12 +80,88 @@ TEST(MarginTest, WideAndNormalLineMargins) {
         {20.0, 4, 24, 4},  // trunc(160 - 120) div 2 = 20
         {17.1, 40, 30, 30},  // at most 30 blanks
         {17.1, -20, 0, 0},
+        // A damaged pitch (exponent byte 255 is about 10^38) or margin
+        // is held in range before it is converted.
+        {1.7e38, 0, 30, 0},
+        {-1.7e38, 3, 3, 3},
+        {17.1, -32768, 0, 0},
+        {1.7e38, 32767, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.cpi << " CPI, left margin " << c.leftMargin);
         EXPECT_EQ(WideLineMargin(c.cpi, c.leftMargin), c.wide);
         EXPECT_EQ(NormalLineMargin(c.leftMargin), c.normal);
     }
+}
+
+// A damaged configuration's top margin is held at 0 to 9, as the entry
+// screen allows: never thousands of empty lines, never a negative fill.
+TEST_F(PrintedOutputTest, DamagedTopMarginsAreHeldInRange) {
+    struct Case {
+        std::int16_t topMargin;
+        int held;
+    };
+    for (const Case c : {Case{32767, 9}, Case{-32768, 0}, Case{-1, 0}, Case{10, 9}}) {
+        SCOPED_TRACE(c.topMargin);
+        platform::ScriptedPlatform printer;
+        ui::Ui printing{printer};
+        config::PrintParameters parameters = configuration.printing;
+        parameters.topMargin = c.topMargin;
+        PrintReport(printing, SyntheticReport(120), 120, configuration.activePrinter, parameters);
+        const auto bytes = printer.printed(1);
+        const std::string printed(bytes.begin(), bytes.end());
+        // The top margin before each page, then 6 - margin fill lines (none below 0).
+        const int fill = std::max(6 - c.held, 0);
+        const std::string expected = kInit + kSixLpi + Repeat(kCrLf, c.held) + NormalLines(1, 59) +
+                                     Repeat(kCrLf, fill) + Repeat(kCrLf, c.held) +
+                                     NormalLines(61, 119) + Repeat(kCrLf, fill) + kNormal + kTerm;
+        EXPECT_EQ(printed, expected);
+    }
+}
+
+// A configuration file damaged in the top margin (32,767) and in the
+// condensed pitch of its printer (exponent byte 255): the printed bytes stay
+// close to those of a sound file, and the wide line keeps the largest margin.
+TEST_F(PrintedOutputTest, ADamagedConfigurationFilePrintsABoundedReport) {
+    config::ConfigRecord record = config::ConfigRecord::Defaults();
+    config::PrinterDefinition printer = TestPrinter();
+    printer.setCondensedCpi(17.1);
+    record.setSelectedPrinter(printer);
+    config::PrintParameters damaged = record.printParameters();
+    damaged.topMargin = 32767;
+    record.setPrintParameters(damaged);
+    for (std::size_t i = 0; i < record.bytes.size(); ++i) {
+        // The condensed pitch is the only real holding 17.1 in the record.
+        if (i + 6 <= record.bytes.size() && record.bytes[i] == 0x85 && record.bytes[i + 5] == 0x08)
+            record.bytes[i] = 0xFF;
+    }
+    // Read back as the program reads a loaded file.
+    config::Configuration loaded;
+    loaded.record = record;
+    loaded.printing = record.printParameters();
+    loaded.activePrinter = record.selectedPrinter();
+    ASSERT_EQ(loaded.printing.topMargin, 32767);
+    ASSERT_GT(loaded.activePrinter.condensedCpi(), 1e37);
+    analysis::ReportBuffer& buffer = SyntheticReport(120);
+    buffer.SetPitch(2, analysis::kPitchWide);
+    PrintReport(ui, buffer, 120, loaded.activePrinter, loaded.printing);
+    const std::string printed = Printed();
+    EXPECT_LT(printed.size(), 2000u);
+    EXPECT_NE(printed.find(kCondensed + std::string(30, ' ') + "Line 2"), std::string::npos);
+}
+
+// A print command that never ends: after a few seconds a window says what
+// the program waits for, and Esc stops the command without an error window.
+TEST_F(PrintedOutputTest, APrintCommandThatDoesNotEndIsWaitedForUntilEsc) {
+    machine.setPrintCommandHangs(1);
+    machine.pause(std::chrono::milliseconds(5000)).key(Char('x'));
+    machine.pause(std::chrono::milliseconds(500)).key(Char('\x1B'));
+    PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter, configuration.printing);
+    EXPECT_TRUE(machine.everShown("Waiting for the print command to finish."));
+    EXPECT_TRUE(machine.printCommandStopped(1));
+    EXPECT_FALSE(machine.everShown("Printer is not On-Line."));
+    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_EQ(machine.rowText(12).find("Waiting"), std::string::npos) << "the window is closed";
 }
 
 TEST_F(PrintedOutputTest, OffLinePrinterShowsTheCheckWindowAndEscPrintsNothing) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "output/printed_output.h"
 #include "output_fixture.h"
@@ -66,6 +67,16 @@ TEST_F(ReportFilesTest, FileErrorsShowTheirMessages) {
         EXPECT_TRUE(machine.scriptFinished()) << "one window, closed by the key";
     }
     EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
+}
+
+// A file name that names a FIFO nobody reads: the open fails at once with
+// the file name message instead of holding the program.
+TEST_F(ReportFilesTest, AFifoWithoutAReaderIsRefusedAtOnce) {
+    const std::string fifo = Path("REPORT.TXT");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+    WriteAsciiFile(ui, KnownReport(), 60, fifo);
+    EXPECT_TRUE(machine.everShown("Invalid Save File Name Specified."));
 }
 
 }  // namespace

@@ -331,5 +331,16 @@ TEST(KeyDecoderTest, RandomInputKeepsTheInvariants) {
     }
 }
 
+// A bracketed paste comes between the markers with its printable
+// characters only: its line ends, tabs and escape sequences never act.
+TEST(KeyDecoderTest, BracketedPasteDeliversPrintableCharactersOnly) {
+    KeyDecoder d;
+    for (char32_t c : std::u32string_view(U"\x1b[200~Gas\r\n\t\x1b[A\u00e9\x1b[201~\t"))
+        d.feedChar(c, 0);
+    const std::vector<KeyEvent> expected = {paste::kStart, Ch('G'), Ch('a'), Ch('s'), Ch(0x82),
+                                            paste::kEnd,   Ch('\t')};
+    EXPECT_EQ(Printable(TakeAll(d)), Printable(expected));
+}
+
 }  // namespace
 }  // namespace quorvane::platform

@@ -1,6 +1,7 @@
 #include "platform/printer_ports.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -103,6 +104,36 @@ TEST_F(PrinterPortsTest, DestinationsThatCannotBeOpenedAreNotSelected) {
         EXPECT_FALSE(ports.open(3));
         EXPECT_FALSE(ports.write(3, std::vector<std::uint8_t>{'x'}));
     }
+}
+
+// A FIFO that nobody reads would hold an open for writing for ever: it
+// fails at once instead, as a printer that is not on line.
+TEST_F(PrinterPortsTest, AFifoWithoutAReaderIsNotOpened) {
+    const std::string fifo = dir.path("printer.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PrinterPorts ports(Environment({{"QUORVANE_LPT2", fifo}}));
+    EXPECT_FALSE(ports.open(2));
+    EXPECT_FALSE(ports.write(2, std::vector<std::uint8_t>{'x'}));
+}
+
+// finish() never waits for a command; stop() ends one that does not end.
+TEST_F(PrinterPortsTest, ACommandThatDoesNotEndCanBeStopped) {
+    PrinterPorts ports(Environment({{"QUORVANE_LPT1", "|sleep 1000"}}));
+    ASSERT_TRUE(ports.open(1));
+    ASSERT_TRUE(ports.write(1, std::vector<std::uint8_t>{'x'}));
+    EXPECT_EQ(ports.finish(1), std::nullopt);
+    EXPECT_EQ(ports.finish(1), std::nullopt);
+    EXPECT_FALSE(ports.stop(1));
+    EXPECT_EQ(ports.finish(1), std::optional<bool>(false)) << "nothing left to wait for";
+    // A command that ends is reported by finish() as close() would.
+    PrinterPorts quick(Environment({{"QUORVANE_LPT1", "|true"}}));
+    ASSERT_TRUE(quick.open(1));
+    std::optional<bool> done;
+    for (int i = 0; i < 500 && !done; ++i) {
+        done = quick.finish(1);
+        if (!done) ::usleep(10000);
+    }
+    EXPECT_EQ(done, std::optional<bool>(true));
 }
 
 TEST_F(PrinterPortsTest, CommandThatFailsIsReportedAtCloseAndDoesNotKillTheProgram) {

@@ -240,5 +240,74 @@ TEST_F(ApplicationTest, EscFromTheConfigurationMenuReturnsToTheDebtEntryScreen) 
     EXPECT_FALSE(machine.everShown("Are you sure you want to exit the program? (Y/N)"));
 }
 
+// Keeps the text of every frame presented.
+class FrameRecorder : public platform::ScriptedPlatform {
+public:
+    void present(const platform::Frame& frame) override {
+        ScriptedPlatform::present(frame);
+        std::string text;
+        for (int row = 1; row <= platform::kScreenRows; ++row) text += rowText(row) + "\n";
+        frames.push_back(std::move(text));
+    }
+    // The first frame after the question was shown that no longer shows it.
+    std::string FrameAfterQuestion() const {
+        bool asked = false;
+        for (const std::string& f : frames) {
+            const bool showing = f.find("Are you sure you want to exit the program? (Y/N)") != std::string::npos;
+            if (asked && !showing) return f;
+            asked = asked || showing;
+        }
+        return {};
+    }
+    std::vector<std::string> frames;
+};
+
+// Ctrl-C asks the exit question from whatever screen is open; after N the
+// screen goes on where it was.
+TEST_F(ApplicationTest, CtrlCAsksTheExitQuestionAndNGoesOnWhereItWas) {
+    struct Case {
+        const char* name;
+        std::vector<platform::KeyEvent> before;  // keys to reach the screen
+        const char* stillShown;                  // a text of that screen
+    };
+    const std::vector<Case> cases = {
+        {"debt entry", {}, "Enter the title you want displayed on the report."},
+        {"calculator", {Extended(platform::scan::kAltE)}, "Enter the current interest rate."},
+        {"print settings",
+         {Extended(platform::scan::kUp), Char('G'), Char('a'), Char('s'), Char('\t'), Char('5'),
+          Char('\t'), Char('9'), Char('\t'), Char('9'), Char('0'), Char('\t'), Char('0'), Char('\t'),
+          Extended(platform::scan::kF4)},
+         "\xB4 Print Report \xC3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteConfiguration();
+        FrameRecorder screenMachine;
+        for (const platform::KeyEvent& k : c.before) screenMachine.pause(milliseconds(10)).key(k);
+        screenMachine.pause(milliseconds(10)).leaveRequest().pause(milliseconds(10));
+        screenMachine.key(Char('n')).pause(milliseconds(10));
+        Application program(screenMachine, folder.path());
+        EXPECT_EQ(program.Run(), 0);  // the script ran out
+        const std::string after = screenMachine.FrameAfterQuestion();
+        EXPECT_NE(after.find(c.stillShown), std::string::npos) << after;
+    }
+}
+
+TEST_F(ApplicationTest, CtrlCThenNKeepsTheDebtsAndYEndsTheProgram) {
+    WriteConfiguration();
+    machine.pause(milliseconds(10)).leaveRequest();
+    Answer('n');
+    for (char c : std::string("Visa")) Answer(c);
+    machine.pause(milliseconds(10)).leaveRequest();
+    Answer('x');  // refused: the question stays
+    Answer('y');
+    Application program(machine, folder.path());
+    EXPECT_EQ(program.Run(), 0);
+    EXPECT_EQ(program.currentIllustration().Title(), "");  // the field was never left
+    EXPECT_TRUE(machine.everShown("Title       : Visa"));
+    EXPECT_TRUE(program.saidFarewell());
+    EXPECT_TRUE(machine.scriptFinished());
+}
+
 }  // namespace
 }  // namespace quorvane::shell

@@ -55,7 +55,8 @@ TEST(RunProgram, ConfirmedExitSaysFarewellOnTheTerminalToo) {
     machine.pause(std::chrono::milliseconds(5)).key(platform::Char('y'));
     const Ending ending = RunAndCapture(machine, folder.path());
     EXPECT_EQ(ending.exitCode, 0);
-    EXPECT_EQ(ending.printed, "Thank You for using The Quorvane.\n");
+    // Centred in 80 columns on a line of its own, as on row 1 of the screen.
+    EXPECT_EQ(ending.printed, std::string(23, ' ') + "Thank You for using The Quorvane.\n");
     EXPECT_EQ(ending.restoresBeforePrinting, 1);
 }
 

@@ -156,5 +156,35 @@ TEST_F(LineEditorTest, HelpWindowFollowsHelpModeAndF1) {
     EXPECT_EQ(text, "a");
 }
 
+// A pasted text is typed as by hand up to the field's last cell and stops
+// there, in either mode; a later typed key edits as usual.
+TEST_F(LineEditorTest, APasteStopsAtTheFieldsEnd) {
+    const std::string sixty =
+        "The Quorvane Debt Payoff Illustration for the Smith Family 4";
+    ASSERT_EQ(sixty.size(), 60u);
+    for (const bool insert : {false, true}) {
+        SCOPED_TRACE(insert);
+        if (insert) machine.key(Extended(scan::kIns)).pause(std::chrono::milliseconds(1));
+        machine.key(platform::paste::kStart).type(sixty).key(platform::paste::kEnd);
+        machine.key(Char('\r'));
+        std::string text;
+        EditLine(ui, text, ui.alphaChars, LineField{kColumn, kRow, 40, 0, 0, false, false});
+        EXPECT_EQ(text, sixty.substr(0, 40));
+        EXPECT_EQ(ui.lastKey, key::kEnter);
+        EXPECT_EQ(Buzzes(), 0);
+        EXPECT_FALSE(machine.everShown("You cannot insert"));
+        EXPECT_FALSE(ui.pasting);
+        if (insert) machine.key(Extended(scan::kIns));  // back to overwrite
+        machine.key(Char('\r'));
+        std::string dummy;
+        EditLine(ui, dummy, ui.alphaChars, LineField{kColumn, kRow, 4, 0, 0, false, false});
+    }
+    // After the paste the last cell is replaced by typing, as always.
+    machine.key(platform::paste::kStart).type("abcdef").key(platform::paste::kEnd).type("Z\r");
+    std::string text;
+    EditLine(ui, text, ui.alphaChars, LineField{kColumn, kRow, 4, 0, 0, false, false});
+    EXPECT_EQ(text, "abcZ");
+}
+
 }  // namespace
 }  // namespace quorvane::ui

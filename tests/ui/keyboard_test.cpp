@@ -32,7 +32,23 @@ TEST(KeyCodes, UpperCaseFoldingIncludesCodePageLetters) {
     };
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(KeyUpCase(static_cast<KeyCode>(from)), to);
+        EXPECT_EQ(KeyUpCase(CharKey(static_cast<std::uint8_t>(from))), CharKey(static_cast<std::uint8_t>(to)));
+    }
+    // The extended keys on the same byte values are never folded.
+    for (KeyCode k : {key::kF1, key::kF4, key::kPgUp, key::kAltC}) EXPECT_EQ(KeyUpCase(k), k);
+}
+
+// Every character from 128 up typed as text reads as itself, never as the
+// extended key with the same byte value: à (85h) is not F4, é (82h) not F1.
+TEST(KeyCodes, TypedCharactersAreNeverExtendedKeys) {
+    for (unsigned ch = 0x80; ch <= 0xFF; ++ch) {
+        SCOPED_TRACE(ch);
+        const KeyCode code = CharKey(static_cast<std::uint8_t>(ch));
+        EXPECT_GE(code, key::kTypedCharBase);
+        EXPECT_EQ(static_cast<unsigned char>(CharOfKey(code)), ch);
+        EXPECT_TRUE(DefaultAlphaChars().contains(code));
+        EXPECT_FALSE(DefaultExitKeys().contains(code));
+        EXPECT_FALSE(DefaultEditKeys().contains(code));
     }
 }
 
@@ -64,10 +80,28 @@ TEST_F(ReadKeyCodeTest, UnknownExtendedKeyIsRefused) {
     EXPECT_EQ(machine.sounds().size(), 1u);
 }
 
-TEST_F(ReadKeyCodeTest, AcceptedKeyFlushesTheTypeAhead) {
-    machine.type("12");
+// Keys that arrive together (over ssh, on a busy machine) all count, in order.
+TEST_F(ReadKeyCodeTest, KeysTypedAheadAreKeptInOrder) {
+    machine.type("12").key(Char('\r'));
     EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), '1');
-    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), '2');
+    EXPECT_EQ(ReadKeyCode(ui, KeySet::Range('0', '9')), key::kEnter);
+    EXPECT_TRUE(machine.sounds().empty());
+}
+
+// Inside a paste a character the caller does not take is skipped without a
+// buzz and without throwing away the rest; after the paste, refusal is as usual.
+TEST_F(ReadKeyCodeTest, APastedCharacterNotTakenIsSkipped) {
+    machine.key(platform::paste::kStart).type("$1x2").key(platform::paste::kEnd).type("y3");
+    const KeySet digits = KeySet::Range('0', '9');
+    EXPECT_EQ(ReadKeyCode(ui, digits), '1');
+    EXPECT_TRUE(ui.pasting);
+    EXPECT_EQ(ReadKeyCode(ui, digits), '2');
+    EXPECT_TRUE(machine.sounds().empty());
+    machine.pause(std::chrono::milliseconds(5)).type("4");
+    EXPECT_EQ(ReadKeyCode(ui, digits), '4');  // y buzzed and took the 3 with it
+    EXPECT_FALSE(ui.pasting);
+    EXPECT_EQ(machine.sounds().size(), 1u);
 }
 
 TEST_F(ReadKeyCodeTest, ControlCharactersReachTheCallerAsTheirCodes) {

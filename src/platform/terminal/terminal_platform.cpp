@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -27,8 +29,6 @@ using Clock = std::chrono::steady_clock;
 // How long curses waits for the rest of an escape sequence; the decoder
 // waits longer for what curses hands on unrecognised.
 constexpr int kCursesEscDelayMs = 10;
-// Readable wake-ups in a row that yield nothing mean the input has ended.
-constexpr int kEmptyWakeupsForEnd = 3;
 
 TerminalPlatform* gOpen = nullptr;
 
@@ -61,10 +61,21 @@ std::string TerminalTypeProblem(const char* term) {
     return {};
 }
 
+// Bracketed paste: the terminal marks a pasted text, so that it can be
+// typed into a field instead of acting as keys. Terminals without it
+// ignore the mode.
+constexpr const char* kPasteModeOn = "\x1b[?2004h";
+constexpr const char* kPasteModeOff = "\x1b[?2004l";
+
+void SetPasteMode(bool on) {
+    std::fputs(on ? kPasteModeOn : kPasteModeOff, stdout);
+    std::fflush(stdout);
+}
+
 // What a crash writes to leave the screen modes: capability strings without
 // their padding ("$<5>").
 std::string CrashResetText() {
-    std::string text;
+    std::string text = kPasteModeOff;
     for (const char* cap : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"}) {
         if (!HasString(cap)) continue;
         const std::string s = tigetstr(cap);
@@ -80,6 +91,27 @@ std::string CrashResetText() {
         }
     }
     return text;
+}
+
+// True when the terminal's input has really ended: it reads as ready yet
+// holds no byte, which a terminal does only at a hang-up or end of file. A
+// wake-up for bytes that curses took and decoded to nothing (a stray 0xFF,
+// half a UTF-8 character, an accented letter in the C locale) is not one.
+bool InputAtEnd(int fd) {
+    pollfd pfd{fd, POLLIN, 0};
+    if (::poll(&pfd, 1, 0) <= 0) return false;
+    if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return (pfd.revents & POLLIN) != 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
+// True while the terminal is smaller than the screen and shows the size
+// message in its place.
+bool TerminalTooSmall() {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0)
+        return LINES < kScreenRows || COLS < kScreenColumns;
+    return ws.ws_row < kScreenRows || ws.ws_col < kScreenColumns;
 }
 
 bool TerminalSizeChanged() {
@@ -151,6 +183,7 @@ bool TerminalPlatform::start(bool unicode, std::string& error) {
         def_prog_mode();
     }
     signals_->setCrashResetText(CrashResetText());
+    SetPasteMode(true);
 
     keys_ = std::make_unique<terminal::CursesKeys>();
     keys_->learn();
@@ -168,6 +201,7 @@ void TerminalPlatform::restore() {
     active_ = false;
     if (speaker_) ::ioctl(STDIN_FILENO, KIOCSOUND, 0);
     if (screen_) screen_->leave();
+    SetPasteMode(false);
     endwin();
     delscreen(static_cast<SCREEN*>(screenHandle_));
     screenHandle_ = nullptr;
@@ -200,6 +234,11 @@ int TerminalPlatform::pumpInput() {
         }
     }
     decoder_.advance(SteadyMillis());
+    // Keys typed while the screen is hidden behind the size message would
+    // act on a screen nobody sees (Esc and Y would end the program without
+    // the question ever shown): they are thrown away.
+    if (decoder_.hasKey() && TerminalTooSmall())
+        while (decoder_.hasKey()) decoder_.takeKey();
     return got;
 }
 
@@ -209,12 +248,16 @@ void TerminalPlatform::serviceSignals(bool mayThrow) {
         return;
     }
     const terminal::PendingSignals pending = signals_->take();
+    if (pending.interrupt) leaveRequested_ = true;
     if (pending.stop) {
         screen_->leave();
+        SetPasteMode(false);
         endwin();
         signals_->stopProcess();
+        SetPasteMode(true);
     } else if (pending.resume) {
         reset_prog_mode();  // stopped by other means: the shell may have changed the tty
+        SetPasteMode(true);
     }
     if (pending.stop || pending.resume || pending.resize || checkSize_) {
         checkSize_ = false;
@@ -237,7 +280,9 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
         serviceSignals(true);
         pumpInput();
         if (decoder_.hasKey()) return true;
-        if (inputEnded_) throw ShutdownRequested{0};
+        if (leaveRequested_) return false;  // the program asks before it waits on
+        // The terminal is gone: the program ends as at a hang-up.
+        if (inputEnded_) throw ShutdownRequested{128 + SIGHUP};
         const auto now = Clock::now();
         if (now >= until) return false;
         auto wait = std::chrono::ceil<milliseconds>(until - now);
@@ -245,12 +290,16 @@ bool TerminalPlatform::waitForKey(milliseconds timeout) {
             wait = std::min(wait, milliseconds(std::max<KeyDecoder::Millis>(*deadline - SteadyMillis(), 0)));
         const short revents = signals_->wait(STDIN_FILENO, wait);
         if (revents == 0) continue;  // time passed or a signal came
-        if (pumpInput() > 0 || decoder_.hasKey()) {
-            emptyWakeups_ = 0;
-        } else if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || ++emptyWakeups_ >= kEmptyWakeupsForEnd) {
-            inputEnded_ = true;  // end of file or a read error on the terminal
-        }
+        if (pumpInput() > 0 || decoder_.hasKey()) continue;
+        if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || InputAtEnd(STDIN_FILENO))
+            inputEnded_ = true;  // the terminal hung up or reads end of file
     }
+}
+
+bool TerminalPlatform::takeLeaveRequest() {
+    const bool requested = leaveRequested_;
+    leaveRequested_ = false;
+    return requested;
 }
 
 bool TerminalPlatform::keyWaiting() {

@@ -43,6 +43,7 @@ public:
     bool waitForKey(std::chrono::milliseconds timeout) override;
     bool keyWaiting() override;
     KeyEvent readKey() override;
+    bool takeLeaveRequest() override;
     std::uint8_t lockState() override;
     void playTones(std::span<const Tone> tones, bool always) override;
     DateTime now() override;
@@ -52,6 +53,8 @@ public:
     PrinterStatus printerStatus(int port) override;
     bool writePrinter(int port, std::span<const std::uint8_t> bytes) override;
     bool closePrinter(int port) override;
+    PrinterEnd endPrinter(int port, std::chrono::milliseconds timeout) override;
+    void stopPrinter(int port) override;
 
 private:
     TerminalPlatform();
@@ -60,7 +63,8 @@ private:
     // Reads every character and key curses has, without waiting, into the
     // decoder; the number read.
     int pumpInput();
-    // Acts on the signals that arrived: stop, continue and resize redraw;
+    // Acts on the signals that arrived: stop, continue and resize redraw,
+    // an interrupt becomes a request to leave;
     // a termination signal throws ShutdownRequested when mayThrow.
     void serviceSignals(bool mayThrow);
     void resizeToTerminal();
@@ -75,8 +79,8 @@ private:
     KeyDecoder decoder_;
     PrinterPorts printers_;
     bool inputEnded_ = false;
-    int emptyWakeups_ = 0;
     bool checkSize_ = false;
+    bool leaveRequested_ = false;  // Ctrl-C came and is not yet taken
     bool insert_ = false;
     bool speaker_ = false;        // KIOCSOUND works on this tty
     bool consoleLocks_ = false;   // KDGKBLED works on this tty

@@ -18,6 +18,7 @@ volatile std::sig_atomic_t gTermination = 0;
 volatile std::sig_atomic_t gStop = 0;
 volatile std::sig_atomic_t gResume = 0;
 volatile std::sig_atomic_t gResize = 0;
+volatile std::sig_atomic_t gInterrupt = 0;
 
 // Read by the crash handler; written before the handlers are installed.
 termios gShellModes{};
@@ -25,7 +26,6 @@ bool gHaveShellModes = false;
 char gResetText[256];
 volatile std::sig_atomic_t gResetLength = 0;
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 
@@ -43,6 +43,7 @@ void OnTermination(int signo) {
 void OnStop(int) { gStop = 1; }
 void OnResume(int) { gResume = 1; }
 void OnResize(int) { gResize = 1; }
+void OnInterrupt(int) { gInterrupt = 1; }
 
 void OnCrash(int signo) {
     const int saved = errno;
@@ -63,6 +64,7 @@ Handler HandlerFor(int signo) {
     if (signo == SIGTSTP) return OnStop;
     if (signo == SIGCONT) return OnResume;
     if (signo == SIGWINCH) return OnResize;
+    if (signo == SIGINT) return OnInterrupt;
     if (std::ranges::find(kCrashSignals, signo) != std::end(kCrashSignals)) return OnCrash;
     return OnTermination;
 }
@@ -87,6 +89,7 @@ SignalGuard::SignalGuard(const termios* shellModes) {
     gStop = 0;
     gResume = 0;
     gResize = 0;
+    gInterrupt = 0;
     gHaveShellModes = shellModes != nullptr;
     if (shellModes) gShellModes = *shellModes;
     gResetLength = 0;
@@ -124,6 +127,8 @@ PendingSignals SignalGuard::take() {
     p.stop = gStop != 0;
     p.resume = gResume != 0;
     p.resize = gResize != 0;
+    p.interrupt = gInterrupt != 0;
+    gInterrupt = 0;
     gStop = 0;
     gResume = 0;
     gResize = 0;

@@ -1,6 +1,7 @@
 // Signals while the program owns the terminal.
 //
-// Termination (SIGINT, SIGTERM, SIGHUP, SIGQUIT), stop (SIGTSTP), continue
+// Termination (SIGTERM, SIGHUP, SIGQUIT), interrupt (SIGINT: Ctrl-C, a
+// request to leave that the program confirms), stop (SIGTSTP), continue
 // (SIGCONT) and window-size (SIGWINCH) signals are blocked except inside
 // wait(); their handlers only set flags, which the platform reads after
 // each wait, so no terminal work ever runs inside a handler. Crash signals
@@ -23,6 +24,7 @@ struct PendingSignals {
     bool stop = false;
     bool resume = false;
     bool resize = false;
+    bool interrupt = false;
 };
 
 class SignalGuard {
@@ -41,7 +43,7 @@ public:
 
     // The first termination signal that arrived, or 0. Stays set.
     int terminationSignal() const;
-    // Stop, continue and resize signals that arrived since the last take().
+    // Stop, continue, resize and interrupt signals that arrived since the last take().
     PendingSignals take();
 
     // Waits until fd is readable or the timeout passes (fd < 0: only the
