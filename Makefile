@@ -5,7 +5,7 @@
 # Debian packages they need.
 
 PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
-            libgmock-dev libbenchmark-dev tmux ninja-build cups-daemon cups-client
+            libgmock-dev libbenchmark-dev libcli11-dev man-db tmux ninja-build cups-daemon cups-client
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps build build-asan run test test-unit bench clean
