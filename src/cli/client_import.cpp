@@ -78,6 +78,7 @@ private:
         firstLine_ = line_;
         firstFields_ = fields;
         debtRecords_ = 0;
+        noDebtRecord_ = false;
         usedRows_.clear();
         client_ = Illustration();
         client_.SetDefaults("", kNoPrintSettings);
