@@ -1,6 +1,10 @@
 #include "cli/command_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -23,6 +27,30 @@ std::optional<CommandError> WriteOutput(const std::string& path, std::string_vie
     if (!file.Create(path)) return CommandError(kFileProblem, "cannot create " + path);
     file.Write(bytes);
     if (!file.Close()) return CommandError(kFileProblem, "cannot write " + path + " (is the disk full?)");
+    return std::nullopt;
+}
+
+std::optional<CommandError> WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return CommandError(kFileProblem, "cannot create " + path.string());
+    bool failed = false;
+    while (!bytes.empty() && !failed) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        failed = n <= 0;
+        if (!failed) bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0) failed = true;
+    if (failed) return CommandError(kFileProblem, "cannot write " + path.string() + " (is the disk full?)");
+    return std::nullopt;
+}
+
+std::optional<CommandError> SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return CommandError(kFileProblem, "cannot open the folder " + folder.string());
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    if (!synced) return CommandError(kFileProblem, "cannot flush the files in " + folder.string() + " to disk");
     return std::nullopt;
 }
 

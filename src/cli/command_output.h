@@ -17,6 +17,12 @@ namespace quorvane::cli {
 // close checked), or to `out` when the path is empty.
 std::optional<CommandError> WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out);
 
+// For many files in one folder (report --all): each file written and closed
+// without its own flush to disk, then the folder's file system flushed once
+// by SyncFolder. Write failures (a full disk) are still seen at once.
+std::optional<CommandError> WriteFileUnsynced(const std::filesystem::path& path, std::string_view bytes);
+std::optional<CommandError> SyncFolder(const std::filesystem::path& folder);
+
 // The whole of a file the user named.
 std::variant<std::string, CommandError> ReadInputFile(const std::string& path);
 

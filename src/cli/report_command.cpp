@@ -1,6 +1,5 @@
 // quorvane report
 #include <set>
-#include <sstream>
 
 #include "cli/client_choice.h"
 #include "cli/client_report.h"
@@ -24,10 +23,15 @@ std::variant<std::string, CommandError> ReportBytes(ReportMaker& maker, const Il
     return format == "csv" ? ScheduleCsv(client, maker.workspace()) : SummaryCsv(client, maker.workspace());
 }
 
-int ReportOne(ReportMaker& maker, Illustration client, const ReportOptions& options, const PrintOverrides& overrides,
-              std::ostream& out, std::ostream& err) {
+std::variant<std::string, CommandError> ClientBytes(ReportMaker& maker, Illustration client,
+                                                    const std::string& format, const PrintOverrides& overrides) {
     ApplyOverrides(client, overrides);
-    auto bytes = ReportBytes(maker, client, options.format);
+    return ReportBytes(maker, client, format);
+}
+
+int ReportOne(ReportMaker& maker, const Illustration& client, const ReportOptions& options,
+              const PrintOverrides& overrides, std::ostream& out, std::ostream& err) {
+    auto bytes = ClientBytes(maker, client, options.format, overrides);
     if (auto* error = std::get_if<CommandError>(&bytes)) return ReportError(*error, err);
     if (auto error = WriteOutput(options.output, std::get<std::string>(bytes), out)) return ReportError(*error, err);
     return kSuccess;
@@ -68,13 +72,19 @@ int ReportAll(ReportMaker& maker, const std::vector<Illustration>& clients, cons
                                    err);
     }
     int exitCode = kSuccess;
-    for (const std::size_t i : order) {
-        ReportOptions one = options;
-        one.output = (target / names[i]).string();
-        std::ostringstream unused;
-        const int code = ReportOne(maker, clients[i], one, overrides, unused, err);
+    const auto failed = [&](const CommandError& error) {
+        const int code = ReportError(error, err);
         if (exitCode == kSuccess) exitCode = code;
+    };
+    for (const std::size_t i : order) {
+        auto bytes = ClientBytes(maker, clients[i], options.format, overrides);
+        if (const auto* error = std::get_if<CommandError>(&bytes)) {
+            failed(*error);
+            continue;
+        }
+        if (auto error = WriteFileUnsynced(target / names[i], std::get<std::string>(bytes))) failed(*error);
     }
+    if (auto error = SyncFolder(target)) failed(*error);
     return exitCode;
 }
 
