@@ -80,14 +80,13 @@ private:
         debtRecords_ = 0;
         noDebtRecord_ = false;
         usedRows_.clear();
-        client_ = Illustration();
-        client_.SetDefaults("", kNoPrintSettings);
+        Illustration& client = result_.clients.emplace_back();
+        client.SetDefaults("", kNoPrintSettings);
         for (std::size_t k = 0; k < ClientColumns().size(); ++k) {
             const ClientColumn& column = ClientColumns()[k];
-            if (const auto reason = column.write(client_, 0, fields[1 + k]))
+            if (const auto reason = column.write(client, 0, fields[1 + k]))
                 Refuse(std::string(column.name) + ": " + *reason);
         }
-        result_.clients.push_back(client_);
         return true;
     }
 
@@ -145,7 +144,6 @@ private:
 
     ImportedClients& result_;
     const std::vector<std::string>& savedNames_;
-    Illustration client_;
     CsvRecord firstFields_;
     std::vector<int> seen_;
     std::vector<int> usedRows_;
