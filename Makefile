@@ -1,15 +1,18 @@
 # make run   builds the program and starts it in the terminal, in run/
 # make test  builds and runs every test, then the unit tests under the sanitizers
 # make build only builds; make bench builds and runs the benchmarks
+# make install installs the program, its man page and the manual under
+#   PREFIX (default /usr/local), below DESTDIR when given
 # Run as root on a fresh Debian machine, the targets first install the
 # Debian packages they need.
 
 PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
-            libgmock-dev libbenchmark-dev tmux ninja-build cups-daemon cups-client \
+            libgmock-dev libbenchmark-dev libcli11-dev man-db tmux ninja-build cups-daemon cups-client \
             libvterm-dev
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-unit bench clean
+.PHONY: all deps build build-asan run test test-unit bench install clean
 
 all: build
 
@@ -49,6 +52,9 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	cd build-bench && for b in bench/*_bench; do [ -x "$$b" ] && "./$$b"; done; \
 	  for s in ../bench/*.sh; do [ -f "$$s" ] && bash "$$s" ./quorvane; done; true
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build build-asan build-bench

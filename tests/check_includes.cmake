@@ -7,7 +7,9 @@
 # From the bottom up: the platform; the number helpers; the toolkit and the
 # pure models; the analysis; the screens; the shell. A layer may include the
 # layers below it, never one above nor a neighbour of its own height (the
-# screens do not include each other; the shell wires them together).
+# screens do not include each other; the shell wires them together). The
+# command line sits above the screens and below the shell, whose entry
+# point hands it the arguments.
 
 set(platform "platform")
 set(numbers "numbers")
@@ -26,7 +28,8 @@ set(allowed_analysis ${platform} ${numbers} ${models})
 foreach(screen ${screens})
   set(allowed_${screen} ${below_screens})
 endforeach()
-set(allowed_shell ${below_screens} ${screens} "platform/terminal")
+set(allowed_cli ${below_screens} ${screens})
+set(allowed_shell ${below_screens} ${screens} "cli" "platform/terminal")
 
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "usage: cmake -DSOURCE_ROOT=<folder> -P check_includes.cmake")

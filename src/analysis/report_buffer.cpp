@@ -118,4 +118,6 @@ char ReportBuffer::BoldFlag(int n) const { return InStore(n) ? At(n).bold : kPla
 
 char ReportBuffer::PitchFlag(int n) const { return InStore(n) ? At(n).pitch : kPitchNormal; }
 
+std::string AsciiFileLine(const ReportBuffer& buffer, int n) { return buffer.Line(n) + "\r\n"; }
+
 }  // namespace quorvane::analysis

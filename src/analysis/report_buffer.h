@@ -122,4 +122,9 @@ private:
     ReportProgress* progress_ = nullptr;
 };
 
+// Line n as the plain ASCII report file holds it: the text as stored (no
+// margin, no printer codes; the unused last line of a page is empty), ended
+// by CR LF.
+std::string AsciiFileLine(const ReportBuffer& buffer, int n);
+
 }  // namespace quorvane::analysis

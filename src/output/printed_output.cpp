@@ -167,7 +167,7 @@ void WriteAsciiFile(ui::Ui& ui, const ReportBuffer& buffer, int lineCount,
         return;
     }
     for (int n = 1; n <= lineCount && !file.failed(); ++n) {
-        file.Write(buffer.Line(n) + "\r\n");
+        file.Write(analysis::AsciiFileLine(buffer, n));
         ShowPercentComplete(ui, n, lineCount);
     }
     if (!file.Close()) ShowDiskFullWarning(ui);

@@ -1,0 +1,62 @@
+// quorvane compare
+#include "cli/client_choice.h"
+#include "cli/client_import.h"
+#include "cli/command_output.h"
+#include "cli/commands.h"
+#include "cli/payoff_comparison.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+using illustration::Illustration;
+
+std::vector<std::string> RefusalLines(const std::string& path, const std::vector<std::string>& refusals) {
+    std::vector<std::string> lines{path + " is refused:"};
+    lines.insert(lines.end(), refusals.begin(), refusals.end());
+    return lines;
+}
+
+// The one client of a client export.
+std::variant<Illustration, CommandError> ClientOfCsv(const std::string& path) {
+    auto text = ReadInputFile(path);
+    if (auto* error = std::get_if<CommandError>(&text)) return std::move(*error);
+    ImportedClients imported = ImportClients(std::get<std::string>(text), {});
+    if (!imported.refusals.empty())
+        return CommandError(imported.notTheLayout ? kFileProblem : kInvalidClient, RefusalLines(path, imported.refusals));
+    if (imported.clients.size() != 1)
+        return CommandError(kBadUsage, path + " holds " + std::to_string(imported.clients.size()) +
+                                           " clients; compare takes one");
+    return std::move(imported.clients.front());
+}
+
+std::variant<Illustration, CommandError> ChosenClient(const std::filesystem::path& folder,
+                                                      const CompareOptions& options) {
+    if (!options.csvFile.empty()) return ClientOfCsv(options.csvFile);
+    auto saved = RequireSavedClients(folder);
+    if (auto* error = std::get_if<CommandError>(&saved)) return std::move(*error);
+    const auto& clients = std::get<std::vector<Illustration>>(saved);
+    const auto found = ChooseClient(clients, options.client);
+    if (const auto* error = std::get_if<CommandError>(&found)) return *error;
+    return clients[std::get<std::size_t>(found)];
+}
+
+}  // namespace
+
+int RunCompare(const std::filesystem::path& folder, const CompareOptions& options, std::ostream& out,
+               std::ostream& err) {
+    if (options.clientGiven == !options.csvFile.empty())
+        return ReportError(CommandError(kBadUsage, "compare needs either --client NAME or --csv FILE"), err);
+    const auto client = ChosenClient(folder, options);
+    if (const auto* error = std::get_if<CommandError>(&client)) return ReportError(*error, err);
+    const Illustration& chosen = std::get<Illustration>(client);
+    auto plan = std::make_unique<analysis::PayoffPlan>();
+    const auto outcomes = ComparePayoffOrders(chosen, *plan);
+    if (const auto* error = std::get_if<CommandError>(&outcomes)) return ReportError(*error, err);
+    const auto& rows = std::get<std::vector<MethodOutcome>>(outcomes);
+    const std::string text = options.format == "csv" ? ComparisonCsv(rows) : ComparisonText(chosen, rows);
+    if (auto error = WriteOutput(options.output, text, out)) return ReportError(*error, err);
+    return kSuccess;
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,41 @@
+// Which order of paying the debts costs least: the payoff matrix run once
+// under each of the ten Priority Methods with the client's own budget (Use
+// Minimum Payment and Extra Payment), whatever the client's Debt Reduction
+// Type. The figures are those of the summary of the report made with that
+// method.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/payoff_engine.h"
+#include "cli/command_error.h"
+#include "illustration/model/illustration.h"
+
+namespace quorvane::cli {
+
+struct MethodOutcome {
+    std::int16_t method = 0;  // 1..10
+    int months = 0;           // months to debt-free
+    double totalInterest = 0.0;  // the plan's "Int. Paid"
+    double interestSaved = 0.0;  // its "Int. Saved" against the current situation
+    std::vector<std::string> payoffOrder;  // debt names (code page 437) by payoff month
+    bool own = false;  // the client's Priority Method
+};
+
+// The client as the payoff matrix of `method` sees it: Debt Reduction Type
+// payoff matrix, the method set, the priorities ranked by it (method 10
+// keeps the typed ones).
+illustration::Illustration WithPriorityMethod(const illustration::Illustration& client, std::int16_t method);
+
+// Sorted by total interest, ties in method order. An error when a method's
+// case fails validation (the message lines of the screen).
+std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(
+    const illustration::Illustration& client, analysis::PayoffPlan& plan);
+
+std::string ComparisonText(const illustration::Illustration& client, const std::vector<MethodOutcome>& outcomes);
+std::string ComparisonCsv(const std::vector<MethodOutcome>& outcomes);
+
+}  // namespace quorvane::cli

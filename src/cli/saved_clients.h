@@ -1,0 +1,45 @@
+// The saved clients of the client file QUORVANE.DAT, read whole, and the
+// clients an import adds to it. Every record is one Illustration block.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_error.h"
+#include "illustration/model/illustration.h"
+
+namespace quorvane::cli {
+
+inline constexpr const char* kClientFileName = "QUORVANE.DAT";
+// What the client list of the program holds.
+inline constexpr std::size_t kMaxClients = 300;
+
+struct SavedClients {
+    bool missing = false;  // there is no client file (no clients saved yet)
+    std::vector<illustration::Illustration> clients;  // in file order
+    std::optional<CommandError> error;  // unreadable or damaged; nothing else is set
+};
+
+// Reads every record. A file whose size is not a whole number of records
+// is damaged (a file of the earlier 1,069-byte layout is named as such: the
+// program converts it the first time its client list is opened).
+SavedClients ReadSavedClients(const std::filesystem::path& folder);
+
+// Appends the clients after the saved ones in one step: the new file is
+// written beside the old one and renamed over it, so either every client is
+// added or the file stays as it was. A damaged file is refused.
+std::optional<CommandError> AddClients(const std::filesystem::path& folder,
+                                       const std::vector<illustration::Illustration>& added);
+
+// The client a name picks, the way the client list matches names: same
+// length, same bytes. With several clients of one name, the first in the
+// list's alphabetical order (which keeps file order among equals).
+std::optional<std::size_t> FindClient(const std::vector<illustration::Illustration>& clients,
+                                      std::string_view name);
+
+// Indexes into `clients` in the alphabetical order of the client list.
+std::vector<std::size_t> ClientListOrder(const std::vector<illustration::Illustration>& clients);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,171 @@
+// Every way a command can end, with its exit code and the first line of its
+// message on standard error.
+#include <gtest/gtest.h>
+
+#include "cli/command_error.h"
+#include "cli_fixture.h"
+#include "illustration/model/validation.h"
+
+namespace quorvane::cli::testing {
+namespace {
+
+enum class Prepared { Nothing, GoodClient, InvalidClient, HugeClient, DamagedClientFile, LegacyClientFile,
+                   DamagedConfiguration };
+
+struct ExitCase {
+    const char* label;
+    Prepared setup;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string message;  // the start of standard error; empty: nothing written there
+};
+
+class ExitCodeTest : public CliTest, public ::testing::WithParamInterface<ExitCase> {
+protected:
+    void Prepare(Prepared setup) {
+        switch (setup) {
+            case Prepared::Nothing: break;
+            case Prepared::GoodClient: Save(MakeClient("Anne", ThreeDebts())); break;
+            case Prepared::InvalidClient: {
+                illustration::Illustration client = MakeClient("Anne", ThreeDebts());
+                client.SetCurrentPayment(2, 10.00);  // below its minimum payment
+                Save(client);
+                break;
+            }
+            case Prepared::HugeClient: {
+                std::vector<Debt> debts;
+                for (int i = 1; i <= 20; ++i) {
+                    const double balance = 40000.0 + 1000.0 * i;
+                    debts.push_back({"Mortgage " + std::to_string(i), balance * 0.0079, balance * 0.0079, balance, 9.0});
+                }
+                Save(MakeClient("Anne", debts));
+                break;
+            }
+            case Prepared::DamagedClientFile:
+                Save(MakeClient("Anne", ThreeDebts()));
+                WriteFile(Path("QUORVANE.DAT"), ReadFile(Path("QUORVANE.DAT")) + "xyz");
+                break;
+            case Prepared::LegacyClientFile: WriteFile(Path("QUORVANE.DAT"), std::string(2 * 1069, '\0')); break;
+            case Prepared::DamagedConfiguration:
+                Save(MakeClient("Anne", ThreeDebts()));
+                WriteFile(Path("QUORVANE.CFG"), "short");
+                break;
+        }
+    }
+};
+
+TEST_P(ExitCodeTest, EndsWithItsCodeAndMessage) {
+    const ExitCase& c = GetParam();
+    Prepare(c.setup);
+    std::vector<std::string> words{"quorvane", "--folder", folder().string()};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    const CommandRun run = CommandWithoutFolder(words);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.message.empty())
+        EXPECT_EQ(run.err, "");
+    else
+        EXPECT_EQ(run.err.substr(0, c.message.size()), c.message) << run.err;
+}
+
+const std::string kInvalidLines =
+    "quorvane: the client \"Anne\" cannot be reported:\n"
+    "        >>> Invalid Current Payment <<<\n"
+    " \n"
+    "The current payment as specified for Department Store\n"
+    "cannot be less than the minimum payment.  You MUST\n"
+    "correct it before proceeding.\n";
+
+const ExitCase kCases[] = {
+    {"report_done", Prepared::GoodClient, {"report", "--client", "Anne"}, 0, ""},
+    {"clients_without_file", Prepared::Nothing, {"clients"}, 0, ""},
+    {"unknown_option", Prepared::GoodClient, {"report", "--colour"}, 2, "quorvane: The following argument was not expected: --colour"},
+    {"unknown_command", Prepared::GoodClient, {"print"}, 2, "quorvane: The following argument was not expected: print"},
+    {"client_and_all", Prepared::GoodClient, {"report", "--client", "Anne", "--all"}, 2, "quorvane: report needs either --client NAME or --all"},
+    {"neither_client_nor_all", Prepared::GoodClient, {"report"}, 2, "quorvane: report needs either --client NAME or --all"},
+    {"all_without_output", Prepared::GoodClient, {"report", "--all"}, 2, "quorvane: report --all needs --output FOLDER"},
+    {"bad_format", Prepared::GoodClient, {"report", "--client", "Anne", "--format", "pdf"}, 2, "quorvane: --format: pdf not in {text,csv,summary-csv}"},
+    {"bad_pages", Prepared::GoodClient, {"report", "--client", "Anne", "--pages", "all"}, 2, "quorvane: --pages: \"all\" is not both, schedule or summary"},
+    {"bad_date_format", Prepared::GoodClient, {"report", "--client", "Anne", "--date-format", "19"}, 2, "quorvane: --date-format: \"19\" is not 1 to 18"},
+    {"bad_dollars", Prepared::GoodClient, {"report", "--client", "Anne", "--dollars", "maybe"}, 2, "quorvane: --dollars: \"maybe\" is not yes or no"},
+    {"compare_without_client", Prepared::GoodClient, {"compare"}, 2, "quorvane: compare needs either --client NAME or --csv FILE"},
+    {"import_without_file", Prepared::GoodClient, {"import"}, 2, "quorvane: FILE is required"},
+    {"unknown_client", Prepared::GoodClient, {"report", "--client", "anne"}, 3, "quorvane: no client named \"anne\" is saved"},
+    {"unknown_client_compare", Prepared::GoodClient, {"compare", "--client", "Bob"}, 3, "quorvane: no client named \"Bob\" is saved"},
+    {"invalid_client", Prepared::InvalidClient, {"report", "--client", "Anne"}, 4, kInvalidLines},
+    {"invalid_client_csv", Prepared::InvalidClient, {"report", "--client", "Anne", "--format", "csv"}, 4, kInvalidLines},
+    {"invalid_client_compare", Prepared::InvalidClient, {"compare", "--client", "Anne"}, 4, kInvalidLines},
+    {"beyond_capacity", Prepared::HugeClient, {"report", "--client", "Anne"}, 5,
+     "quorvane: the report of the client \"Anne\" does not fit:\n                >>> Report Capacity Exceeded <<<\n"},
+    {"no_client_file", Prepared::Nothing, {"report", "--client", "Anne"}, 6, "quorvane: there is no client file"},
+    {"damaged_client_file", Prepared::DamagedClientFile, {"report", "--client", "Anne"}, 6, "quorvane: "},
+    {"legacy_client_file", Prepared::LegacyClientFile, {"clients"}, 6, "quorvane: "},
+    {"damaged_configuration", Prepared::DamagedConfiguration, {"report", "--client", "Anne"}, 6,
+     "quorvane: the configuration file is damaged or unreadable"},
+    {"import_missing_file", Prepared::Nothing, {"import", "/nonexistent/clients.csv"}, 6, "quorvane: cannot open /nonexistent/clients.csv"},
+    {"output_in_missing_folder", Prepared::GoodClient, {"report", "--client", "Anne", "--output", "/nonexistent/r.txt"}, 6,
+     "quorvane: cannot create /nonexistent/r.txt"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ExitCodeTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CliTest, DamagedFilesAreNamedAndLeftAlone) {
+    Save(MakeClient("Anne", ThreeDebts()));
+    const std::string damaged = ReadFile(Path("QUORVANE.DAT")) + "xyz";
+    WriteFile(Path("QUORVANE.DAT"), damaged);
+    const CommandRun run = Command({"import", Path("none.csv").string()});
+    EXPECT_EQ(run.exitCode, kFileProblem);
+    const CommandRun listing = Command({"clients"});
+    EXPECT_NE(listing.err.find("QUORVANE.DAT is damaged: 3 bytes after the last whole client record"),
+              std::string::npos) << listing.err;
+    EXPECT_EQ(ReadFile(Path("QUORVANE.DAT")), damaged);
+
+    WriteFile(Path("QUORVANE.DAT"), std::string(1069, '\0'));
+    EXPECT_NE(Command({"clients"}).err.find("has the record layout of an earlier release"), std::string::npos);
+}
+
+TEST_F(CliTest, HelpAndVersionEndWithZero) {
+    const CommandRun help = Command({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("report"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit codes"), std::string::npos);
+    const CommandRun reportHelp = Command({"report", "--help"});
+    EXPECT_NE(reportHelp.out.find("--date-format"), std::string::npos);
+    const CommandRun version = Command({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "The Quorvane 1.21r\n");
+    EXPECT_FALSE(lastOutcome.runInteractive);
+}
+
+TEST_F(CliTest, WithoutACommandTheProgramRunsInTheChosenFolder) {
+    const CommandRun plain = CommandWithoutFolder({"quorvane"});
+    EXPECT_TRUE(lastOutcome.runInteractive);
+    EXPECT_EQ(lastOutcome.folder, ".");
+    EXPECT_EQ(plain.err, "");
+
+    CommandWithoutFolder({"quorvane"}, folder().c_str());
+    EXPECT_TRUE(lastOutcome.runInteractive);
+    EXPECT_EQ(lastOutcome.folder, folder());
+
+    // --folder wins over QUORVANE_HOME.
+    std::filesystem::create_directory(Path("other"));
+    CommandWithoutFolder({"quorvane", "--folder", Path("other").string()}, folder().c_str());
+    EXPECT_EQ(lastOutcome.folder, Path("other"));
+
+    const CommandRun missing = CommandWithoutFolder({"quorvane"}, "/nonexistent/quorvane");
+    EXPECT_FALSE(lastOutcome.runInteractive);
+    EXPECT_EQ(missing.exitCode, kBadUsage);
+    EXPECT_EQ(missing.err, "quorvane: QUORVANE_HOME names no folder: /nonexistent/quorvane\n");
+}
+
+TEST_F(CliTest, CommandsReadTheFolderOfQuorvaneHome) {
+    Save(MakeClient("Anne", ThreeDebts()));
+    const CommandRun run = CommandWithoutFolder({"quorvane", "clients"}, folder().c_str());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Anne\n");
+    // A command writes no configuration file of its own.
+    EXPECT_FALSE(std::filesystem::exists(Path("QUORVANE.CFG")));
+}
+
+}  // namespace
+}  // namespace quorvane::cli::testing
