@@ -9,8 +9,6 @@ namespace quorvane::cli {
 
 namespace {
 
-constexpr std::size_t kLegacyRecordSize = 1069;
-
 platform::RecordFile ClientFile(const std::filesystem::path& folder) {
     return platform::RecordFile(folder, kClientFileName, illustration::kIllustrationSize);
 }
@@ -21,9 +19,9 @@ CommandError Unreadable(const platform::FileError& error) {
 
 std::optional<CommandError> CheckWhole(const std::filesystem::path& folder, const platform::RecordCount& count) {
     if (count.whole()) return std::nullopt;
-    const std::size_t bytes = count.records * illustration::kIllustrationSize + count.strayBytes;
     const std::string path = (folder / kClientFileName).string();
-    if (bytes % kLegacyRecordSize == 0)
+    const auto legacy = filer::ClientFile(folder).IsLegacy();
+    if (legacy && legacy.value())
         return CommandError(kFileProblem, path + " has the record layout of an earlier release; open the "
                                                  "client list once in the program (F6) to convert it");
     return CommandError(kFileProblem, path + " is damaged: " + std::to_string(count.strayBytes) +

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "cli/command_error.h"
+#include "filer/client_file.h"
 #include "illustration/model/illustration.h"
 
 namespace quorvane::cli {
 
-inline constexpr const char* kClientFileName = "QUORVANE.DAT";
-// What the client list of the program holds.
-inline constexpr std::size_t kMaxClients = 300;
+using filer::kClientFileName;
+using filer::kMaxClients;  // what the client list of the program holds
 
 struct SavedClients {
     bool missing = false;  // there is no client file (no clients saved yet)
