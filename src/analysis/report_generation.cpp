@@ -101,7 +101,7 @@ void GenerateReport(ReportWorkspace& workspace, const illustration::Illustration
     progress.formattingStarted();
 
     const std::vector<std::string> headerBlock = PageHeaderBlock(settings, illustration);
-    if (illustration.DebtReductionType() == illustration::kDebtPayoffMatrix) {
+    if (illustration.IsDebtPayoffMatrix()) {
         WritePayoffReport(workspace, illustration, headerBlock, progress);
     } else {
         WriteConsolidationReport(workspace, illustration, headerBlock, progress);

@@ -53,7 +53,7 @@ std::optional<CommandError> ReportMaker::Generate(const illustration::Illustrati
 std::optional<CommandError> ReportMaker::BuildPlan(const illustration::Illustration& client) {
     if (const auto failure = illustration::ValidateIllustration(client))
         return InvalidClientError(client, failure->lines);
-    if (client.DebtReductionType() != illustration::kDebtPayoffMatrix) {
+    if (!client.IsDebtPayoffMatrix()) {
         analysis::ComputeDebtCosts(client, workspace_->consolidationPlan);
         analysis::BuildConsolidationPlan(client, workspace_->consolidationPlan);
     } else {

@@ -16,7 +16,7 @@ using illustration::Illustration;
 constexpr int kIsoDateFormat = 15;  // "YYYY-MM-DD"
 
 bool IsConsolidation(const Illustration& client) {
-    return client.DebtReductionType() != illustration::kDebtPayoffMatrix;
+    return !client.IsDebtPayoffMatrix();
 }
 
 std::string Rate(double percent) {

@@ -36,7 +36,7 @@ constexpr MethodRule kMethodRules[] = {
 };
 
 const MethodRule* RuleOf(const Illustration& illustration) {
-    if (illustration.DebtReductionType() != kDebtPayoffMatrix) return nullptr;
+    if (!illustration.IsDebtPayoffMatrix()) return nullptr;
     const int method = illustration.PriorityMethod();
     if (method < 1 || method > 9) return nullptr;
     return &kMethodRules[method - 1];
