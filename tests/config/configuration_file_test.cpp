@@ -1,6 +1,8 @@
 #include "config/configuration_file.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -94,8 +96,8 @@ TEST_F(ConfigurationTest, LongFileIsAcceptedAndRewrittenAsOneRecord) {
     record.bytes[9] = 0x1E;    // Screen attribute
     record.bytes[721] = 'Y';   // Turn Sound Off
     record.bytes[800] = 0xAB;  // reserved, carried
-    std::vector<std::uint8_t> bytes(record.bytes.begin(), record.bytes.end());
-    bytes.resize(900, 0x55);
+    std::vector<std::uint8_t> bytes(900, 0x55);  // the record, then 59 more bytes
+    std::copy(record.bytes.begin(), record.bytes.end(), bytes.begin());
     WriteAll(File(), bytes);
 
     LoadConfiguration(ui, config, folder.path());  // no message, so no key needed
