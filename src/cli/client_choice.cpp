@@ -1,7 +1,7 @@
 #include "cli/client_choice.h"
 
 #include "cli/saved_clients.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 
 namespace quorvane::cli {
 
@@ -17,7 +17,7 @@ std::variant<std::vector<illustration::Illustration>, CommandError> RequireSaved
 
 std::variant<std::size_t, CommandError> ChooseClient(const std::vector<illustration::Illustration>& clients,
                                                      const std::string& typed) {
-    const auto name = Utf8ToCp437(typed);
+    const auto name = platform::cp437::FromUtf8(typed);
     const auto found = name ? FindClient(clients, *name) : std::nullopt;
     if (!found) return CommandError(kUnknownClient, "no client named \"" + typed + "\" is saved");
     return *found;

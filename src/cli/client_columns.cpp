@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 #include "platform/binary.h"
 #include "ui/date_entry.h"
 
@@ -57,7 +57,7 @@ std::optional<bool> ParseYesNo(const std::string& text, Reason& reason) {
 }
 
 std::optional<std::string> ParseText(const std::string& text, std::size_t longest, bool required, Reason& reason) {
-    const auto bytes = Utf8ToCp437(text);
+    const auto bytes = platform::cp437::FromUtf8(text);
     if (!bytes) {
         reason = "holds a character the program cannot show";
         return std::nullopt;
@@ -78,7 +78,7 @@ std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
 // Column builders: the getter and setter of a field and the screen's rule.
 template <typename Get, typename Set>
 ClientColumn TextColumn(const char* name, std::size_t longest, bool required, Get get, Set set) {
-    return {name, ColumnKind::Text, [get](const Illustration& c, int row) { return Cp437ToUtf8(get(c, row)); },
+    return {name, ColumnKind::Text, [get](const Illustration& c, int row) { return platform::cp437::ToUtf8(get(c, row)); },
             [=](Illustration& c, int row, const std::string& text) -> Reason {
                 Reason reason;
                 if (const auto bytes = ParseText(text, longest, required, reason)) set(c, row, *bytes);
@@ -117,7 +117,7 @@ ClientColumn YesNoColumn(const char* name, Get get, Set set) {
 }
 
 ClientColumn StartDateColumn() {
-    return {"start_date", ColumnKind::Text, [](const Illustration& c, int) { return Cp437ToUtf8(c.StartDate()); },
+    return {"start_date", ColumnKind::Text, [](const Illustration& c, int) { return platform::cp437::ToUtf8(c.StartDate()); },
             [](Illustration& c, int, const std::string& text) -> Reason {
                 const bool shaped = text.size() == 8 && text[2] == '/' && text[5] == '/' &&
                                     text.find_first_not_of("0123456789/") == std::string::npos;

@@ -7,7 +7,7 @@
 #include "cli/client_columns.h"
 #include "cli/client_export.h"
 #include "cli/csv.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 
 namespace quorvane::cli {
 
@@ -137,8 +137,8 @@ private:
                                          [&](const Illustration& c) { return c.ProducedFor() == name; }) > 0;
         const int keep = line_;
         line_ = firstLine_;
-        if (saved) Refuse("produced_for: a client named \"" + Cp437ToUtf8(name) + "\" is already saved");
-        if (twice) Refuse("produced_for: a second client named \"" + Cp437ToUtf8(name) + "\" in the file");
+        if (saved) Refuse("produced_for: a client named \"" + platform::cp437::ToUtf8(name) + "\" is already saved");
+        if (twice) Refuse("produced_for: a second client named \"" + platform::cp437::ToUtf8(name) + "\" in the file");
         line_ = keep;
     }
 

@@ -1,6 +1,6 @@
 #include "cli/client_report.h"
 
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 #include "illustration/model/validation.h"
 #include "output/screen_report_progress.h"
 
@@ -23,13 +23,13 @@ analysis::ReportSettings ReportSettingsFrom(const config::PrintParameters& param
 }
 
 std::string ClientLabel(const illustration::Illustration& client) {
-    return "the client \"" + Cp437ToUtf8(client.ProducedFor()) + "\"";
+    return "the client \"" + platform::cp437::ToUtf8(client.ProducedFor()) + "\"";
 }
 
 CommandError InvalidClientError(const illustration::Illustration& client,
                                 const std::vector<std::string>& messageLines) {
     std::vector<std::string> lines{ClientLabel(client) + " cannot be reported:"};
-    for (const std::string& line : messageLines) lines.push_back(Cp437ToUtf8(line));
+    for (const std::string& line : messageLines) lines.push_back(platform::cp437::ToUtf8(line));
     return CommandError(kInvalidClient, std::move(lines));
 }
 

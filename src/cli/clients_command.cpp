@@ -4,7 +4,7 @@
 #include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/saved_clients.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 
 namespace quorvane::cli {
 
@@ -14,7 +14,7 @@ using illustration::Illustration;
 
 std::string NameList(const std::vector<Illustration>& clients) {
     std::string out;
-    for (const std::size_t i : ClientListOrder(clients)) out += Cp437ToUtf8(clients[i].ProducedFor()) + "\n";
+    for (const std::size_t i : ClientListOrder(clients)) out += platform::cp437::ToUtf8(clients[i].ProducedFor()) + "\n";
     return out;
 }
 

@@ -5,7 +5,7 @@
 
 #include "cli/client_report.h"
 #include "cli/csv.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 #include "illustration/model/validation.h"
 #include "illustration/priority_ranking.h"
 #include "numbers/numbers.h"
@@ -42,7 +42,7 @@ MethodOutcome Outcome(const Illustration& ranked, const analysis::PayoffPlan& pl
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : kOrderSeparator) + Cp437ToUtf8(name);
+    for (const std::string& name : names) out += (out.empty() ? "" : kOrderSeparator) + platform::cp437::ToUtf8(name);
     return out;
 }
 

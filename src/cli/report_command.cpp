@@ -8,7 +8,7 @@
 #include "cli/program_configuration.h"
 #include "cli/saved_clients.h"
 #include "cli/schedule_csv.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 
 namespace quorvane::cli {
 

@@ -2,7 +2,7 @@
 
 #include "analysis/date_formats.h"
 #include "cli/csv.h"
-#include "cli/text_encoding.h"
+#include "platform/cp437.h"
 #include "numbers/numbers.h"
 
 namespace quorvane::cli {
@@ -44,7 +44,7 @@ void AppendPayoffSchedule(std::string& out, const Illustration& client, const Pa
             const double before = m == 1 ? client.CurrentBalance(row) : plan.Balance(p, m - 1);
             // The engine adds the month's interest and takes the payment.
             const double interest = numbers::RoundCents(plan.Balance(p, m) - before + payment);
-            out += CsvLine(ScheduleRecord(m, date, Cp437ToUtf8(client.DebtName(row)), payment, interest,
+            out += CsvLine(ScheduleRecord(m, date, platform::cp437::ToUtf8(client.DebtName(row)), payment, interest,
                                           plan.Balance(p, m)));
         }
     }
@@ -71,7 +71,7 @@ void AppendPayoffSummary(std::string& out, const Illustration& client, const Pay
         const analysis::PlanFigures planned = analysis::PlanFiguresFor(client, plan, p);
         // As the report's "Proposed Debt Payoff Plan" rounds each saving.
         const double debtSaved = numbers::RoundCents(now.interestPaid - planned.planInterest);
-        out += CsvLine({Cp437ToUtf8(client.DebtName(row)), CsvAmount(client.CurrentBalance(row)),
+        out += CsvLine({platform::cp437::ToUtf8(client.DebtName(row)), CsvAmount(client.CurrentBalance(row)),
                         Rate(client.EffectiveInterestRate(row)), CsvAmount(client.CurrentPayment(row)),
                         std::to_string(now.months), CsvAmount(now.interestPaid), std::to_string(planned.planMonths),
                         CsvAmount(planned.planInterest), CsvAmount(debtSaved)});
@@ -88,7 +88,7 @@ void AppendConsolidationSummary(std::string& out, const Illustration& client, co
     for (int row = 1; row <= illustration::kMaxDebts; ++row) {
         if (client.IsEmpty(row)) continue;
         const analysis::DebtCost& cost = plan.CostOf(row);
-        out += CsvLine({Cp437ToUtf8(client.DebtName(row)), CsvAmount(client.CurrentBalance(row)),
+        out += CsvLine({platform::cp437::ToUtf8(client.DebtName(row)), CsvAmount(client.CurrentBalance(row)),
                         Rate(client.EffectiveInterestRate(row)), CsvAmount(client.CurrentPayment(row)),
                         std::to_string(cost.months), CsvAmount(cost.interestPaid), "", "", ""});
     }

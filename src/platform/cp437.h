@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace quorvane::platform::cp437 {
 
@@ -22,5 +24,14 @@ extern const std::array<char, 256> kToAscii;
 // look-alikes such as Greek beta for the sharp s). Nothing for characters
 // the code page lacks and for the ASCII control range, which is keys, not glyphs.
 std::optional<std::uint8_t> FromUnicode(char32_t c);
+
+// Texts of the program's records are code page 437 bytes; outside it (the
+// terminal, the command line, CSV and JSON files) they are UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+// Every byte as the character the PC screen shows for it.
+std::string ToUtf8(std::string_view bytes);
+// Nothing when the text is not valid UTF-8 or holds a character the code
+// page lacks (or an ASCII control character).
+std::optional<std::string> FromUtf8(std::string_view text);
 
 }  // namespace quorvane::platform::cp437

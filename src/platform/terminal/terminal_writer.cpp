@@ -38,18 +38,6 @@ std::string Shortest(std::initializer_list<std::string> candidates) {
     return best;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Splits an attribute sequence ending in ESC [ params m into what comes
 // before it and its parameters; false for any other sequence.
@@ -101,7 +89,7 @@ TerminalWriter::TerminalWriter(const TerminalCaps& caps, bool unicode)
         const auto u = static_cast<wchar_t>(cp437::kToUnicode[b]);
         // A glyph the locale cannot show in one column falls back to ASCII.
         if (unicode && ::wcwidth(u) == 1)
-            AppendUtf8(glyphs_[b], static_cast<char32_t>(u));
+            cp437::AppendUtf8(glyphs_[b], static_cast<char32_t>(u));
         else
             glyphs_[b] = std::string(1, cp437::kToAscii[b]);
         const CellLook look = LookFor(static_cast<std::uint8_t>(b), depth_);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace quorvane::testing {
 
 struct EmulatedCell {
@@ -84,7 +86,7 @@ public:
     // The text of one row, UTF-8, trailing blanks kept.
     std::string rowText(int row) const {
         std::string text;
-        for (int c = 0; c < columns_; ++c) AppendUtf8(text, cell(row, c).ch);
+        for (int c = 0; c < columns_; ++c) platform::cp437::AppendUtf8(text, cell(row, c).ch);
         return text;
     }
     bool shows(std::string_view text) const {
@@ -102,23 +104,6 @@ public:
     bool cursorBlinks() const { return cursorBlink_; }
     bool altScreen() const { return altScreen_; }
 
-    static void AppendUtf8(std::string& out, char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
 
 private:
     static int OnProperty(VTermProp prop, VTermValue* value, void* user) {
