@@ -5,6 +5,7 @@
 
 #include "platform/binary.h"
 #include "platform/record_file.h"
+#include "ui/scoped_window.h"
 #include "ui/windows.h"
 
 namespace quorvane::config {
@@ -90,13 +91,8 @@ void SetConfigurationDefaults(ui::Ui& ui, Configuration& config, const std::file
 
 void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem::path& folder,
                        platform::FileFaults* faults) {
-    const ui::Rect window{10, 15, 24, 56};
-    ui::RegionBuffer saved;
-    ui::RegionBuffer work;
-    ui.screen.SaveRegion(saved, window);
-    ui.screen.DrawShadowWindow(work, window, ui.settings.attributes.help, "", 1);
-    ui.screen.WriteText("Updating Configuration File", 26, 12);
-    ui.Present();
+    const ui::StatusWindow window(ui, ui::Rect{10, 15, 24, 56}, ui.settings.attributes.help,
+                                  "Updating Configuration File", 26, 12);
 
     binary::writeCounted(config.record.bytes, 0, 4, "1.21");
     StoreToolkitSettings(config.record, ui.settings);
@@ -104,8 +100,6 @@ void SaveConfiguration(ui::Ui& ui, Configuration& config, const std::filesystem:
     // Written aside and renamed over the file, so a failed save leaves the
     // old file whole; it is then skipped without a word.
     static_cast<void>(ConfigurationFile(folder, faults).Replace(config.record.bytes));
-
-    ui.screen.RestoreRegion(saved, window);
 }
 
 }  // namespace quorvane::config

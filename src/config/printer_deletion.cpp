@@ -13,7 +13,7 @@ constexpr const char* kNothingToDelete = "There are no printer definitions to de
 
 bool ConfirmDeletion(ui::Ui& ui, const std::string& name) {
     ui.screen.ClearRow(24);
-    const ScopedWindow window(ui, ui::Rect{12, 18, 12, 69}, ui.settings.attributes.error, 6);
+    const ui::ScopedWindow window(ui, ui::Rect{12, 18, 12, 69}, ui.settings.attributes.error, 6);
     ui.screen.WriteText("Are you sure you want to delete the following:", 14, 13);
     ui.screen.WriteText(name, 14, 14);
     ui.screen.CentreText("Enter (Y/N)", 16);
@@ -27,7 +27,7 @@ bool DeleteRecord(PrinterSession& session, int recordNumber) {
     ui::Ui& ui = session.ui;
     platform::FileStatus deleted = platform::Done{};
     {
-        const ScopedWindow window(ui, ui::Rect{10, 15, 20, 60}, kFileWindowAttr, 1);
+        const ui::ScopedWindow window(ui, ui::Rect{10, 15, 20, 60}, kFileWindowAttr, 1);
         ui.screen.WriteText("Updating Printer Definition File", 22, 12);
         ui.Present();
         deleted = session.file.Delete(static_cast<std::size_t>(recordNumber));

@@ -10,7 +10,7 @@ namespace {
 enum class MatchAnswer { Replace = '1', AddAnyway = '2', Ignore = '3' };
 
 MatchAnswer AskAboutMatch(ui::Ui& ui, const std::string& name) {
-    const ScopedWindow window(ui, ui::Rect{7, 18, 9, 74}, ui.settings.attributes.error, 1, " PRINTER MATCH ");
+    const ui::ScopedWindow window(ui, ui::Rect{7, 18, 9, 74}, ui.settings.attributes.error, 1, " PRINTER MATCH ");
     ui.screen.CentreText(name, 8);
     ui.screen.CentreText("already exists.", 9);
     ui.screen.WriteText("Do you wish to:", 11, 11);

@@ -4,15 +4,6 @@
 
 namespace quorvane::config {
 
-ScopedWindow::ScopedWindow(ui::Ui& ui, ui::Rect rect, std::uint8_t attr, int style, std::string_view title)
-    : ui_(ui), rect_(rect) {
-    ui_.screen.SaveRegion(saved_, rect_);
-    ui::RegionBuffer work;
-    ui_.screen.DrawWindow(work, rect_, attr, title, style);
-}
-
-ScopedWindow::~ScopedWindow() { ui_.screen.RestoreRegion(saved_, rect_); }
-
 void ShowPrinterMessage(ui::Ui& ui, std::vector<std::string> lines) {
     ui::ShowMessage(ui, ui::Message{std::move(lines)}, ui.settings.attributes.error, 1);
 }
@@ -35,7 +26,7 @@ IndexLoad LoadPrinterIndex(PrinterSession& session) {
     if (!count && count.error().missing()) return IndexLoad::Missing;
     platform::FileResult<PrinterFileDamage> loaded = PrinterFileDamage{};
     {
-        ScopedWindow window(ui, ui::Rect{10, 15, 25, 57}, kFileWindowAttr, 1);
+        ui::ScopedWindow window(ui, ui::Rect{10, 15, 25, 57}, kFileWindowAttr, 1);
         ui.screen.WriteText("Loading Printer Definitions", 27, 12);
         ui.Present();
         loaded = session.file.LoadIndex(session.state.index);

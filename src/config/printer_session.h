@@ -13,6 +13,7 @@
 #include "config/printer_file.h"
 #include "config/printer_utility.h"
 #include "ui/screen.h"
+#include "ui/scoped_window.h"
 #include "ui/ui.h"
 
 namespace quorvane::config {
@@ -27,20 +28,6 @@ struct PrinterSession {
     PrinterUtilityState& state;
     PrinterFile file;
     PrinterDefinition buffer = PrinterDefinition::Empty();
-};
-
-// A plain window drawn over the screen, which it gives back when it goes.
-class ScopedWindow {
-public:
-    ScopedWindow(ui::Ui& ui, ui::Rect rect, std::uint8_t attr, int style, std::string_view title = "");
-    ~ScopedWindow();
-    ScopedWindow(const ScopedWindow&) = delete;
-    ScopedWindow& operator=(const ScopedWindow&) = delete;
-
-private:
-    ui::Ui& ui_;
-    ui::Rect rect_;
-    ui::RegionBuffer saved_{};
 };
 
 // The fixed colours of the file windows: bright white on cyan.

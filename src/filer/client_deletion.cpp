@@ -29,7 +29,7 @@ bool ConfirmDeletion(ui::Ui& ui, std::size_t marked) {
 
 void DeleteMarkedClients(FilerContext& context) {
     ui::Ui& ui = context.ui;
-    const HiddenCursor hidden(ui);
+    const ui::HiddenCursor hidden(ui);
     const std::size_t marked = context.clients.MarkedRecords().size();
     if (marked == 0) {
         ShowFilerError(ui, {"No Clients have been marked for Deletion!"});
@@ -39,7 +39,7 @@ void DeleteMarkedClients(FilerContext& context) {
 
     platform::FileStatus deleted = platform::Done{};
     {
-        const StatusWindow updating(ui, ui::Rect{10, 15, 24, 55}, ui.settings.attributes.menuHighlight,
+        const ui::StatusWindow updating(ui, ui::Rect{10, 15, 24, 55}, ui.settings.attributes.menuHighlight,
                                     "Updating Client Info File", 26, 12);
         deleted = context.clients.DeleteMarked();
     }

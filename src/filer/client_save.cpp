@@ -26,14 +26,14 @@ bool ConfirmReplace(ui::Ui& ui, const std::string& name) {
     return ui.lastKey == 'Y';
 }
 
-StatusWindow SavingWindow(ui::Ui& ui) {
-    return StatusWindow(ui, ui::Rect{10, 15, 28, 47}, ui.settings.attributes.help, "Saving Client", 30, 12);
+ui::StatusWindow SavingWindow(ui::Ui& ui) {
+    return ui::StatusWindow(ui, ui::Rect{10, 15, 28, 47}, ui.settings.attributes.help, "Saving Client", 30, 12);
 }
 
 void Replace(FilerContext& context, std::size_t recordNumber, const ClientRecord& record) {
     platform::FileStatus written = platform::Done{};
     {
-        const StatusWindow saving = SavingWindow(context.ui);
+        const ui::StatusWindow saving = SavingWindow(context.ui);
         written = context.clients.ReplaceClient(recordNumber, record);
     }
     if (!written)
@@ -51,7 +51,7 @@ void SaveNew(FilerContext& context, const ClientRecord& record) {
     }
     SaveResult result;
     {
-        const StatusWindow saving = SavingWindow(ui);
+        const ui::StatusWindow saving = SavingWindow(ui);
         result = context.clients.SaveNewClient(record);
     }
     if (result.outcome == SaveOutcome::Failed)
@@ -63,7 +63,7 @@ void SaveNew(FilerContext& context, const ClientRecord& record) {
 
 void SaveCurrentClient(FilerContext& context) {
     ui::Ui& ui = context.ui;
-    const HiddenCursor hidden(ui);
+    const ui::HiddenCursor hidden(ui);
     // Without the names already saved a save could duplicate one of them.
     if (!context.clients.loaded() && LoadClientIndexFor(context, kNotSaved) == IndexState::Unreadable) return;
 

@@ -42,7 +42,7 @@ IndexState LoadClientIndexFor(FilerContext& context, std::string_view outcomeOnF
     ui::Ui& ui = context.ui;
     LoadResult result;
     {
-        const StatusWindow window(ui, ui::Rect{10, 15, 24, 56}, ui.settings.attributes.help,
+        const ui::StatusWindow window(ui, ui::Rect{10, 15, 24, 56}, ui.settings.attributes.help,
                                   "Loading Client Information", 26, 12);
         result = context.clients.LoadIndex();
     }
@@ -81,7 +81,7 @@ bool RetrieveOrDeleteClients(FilerContext& context) {
         return false;
     }
 
-    const HiddenCursor hidden(ui);
+    const ui::HiddenCursor hidden(ui);
     const std::optional<int> chosen =
         ui::ShowClientList(ui, clients.index(), ui::DeletionMarks{clients.deletionMarks(), [&context] {
                                                                      DeleteMarkedClients(context);

@@ -16,24 +16,6 @@ std::string Fitted(std::string line) {
 
 }  // namespace
 
-StatusWindow::StatusWindow(ui::Ui& ui, const ui::Rect& area, std::uint8_t attr, std::string_view text,
-                           int column, int row)
-    : ui_(ui), area_(area) {
-    ui_.screen.SaveRegion(saved_, area_);
-    ui::RegionBuffer work;
-    ui_.screen.DrawShadowWindow(work, area_, attr, "", 1);
-    ui_.screen.WriteText(text, column, row);
-    ui_.Present();
-}
-
-StatusWindow::~StatusWindow() { ui_.screen.RestoreRegion(saved_, area_); }
-
-HiddenCursor::HiddenCursor(ui::Ui& ui) : ui_(ui), shape_(ui.screen.cursorShape()) {
-    ui_.screen.SetCursorShape(ui::CursorShape::Hidden);
-}
-
-HiddenCursor::~HiddenCursor() { ui_.screen.SetCursorShape(shape_); }
-
 void ShowFilerError(ui::Ui& ui, const std::vector<std::string>& lines) {
     ui::ShowMessage(ui, ui::Message{lines}, ui.settings.attributes.error, 1);
 }

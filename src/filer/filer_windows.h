@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/file_result.h"
-#include "ui/screen.h"
+#include "ui/scoped_window.h"
 #include "ui/ui.h"
 
 namespace quorvane::filer {
@@ -18,35 +18,6 @@ enum class IndexState { Ready, NoFile, Unreadable };
 // LoadClientIndex with the result it found: a file problem is named in a
 // message that ends with `outcomeOnFailure`.
 IndexState LoadClientIndexFor(FilerContext& context, std::string_view outcomeOnFailure);
-
-// A shadowed window without a title (frame style 1) with one line of text,
-// shown at once and removed when it goes.
-class StatusWindow {
-public:
-    StatusWindow(ui::Ui& ui, const ui::Rect& area, std::uint8_t attr, std::string_view text, int column,
-                 int row);
-    ~StatusWindow();
-    StatusWindow(const StatusWindow&) = delete;
-    StatusWindow& operator=(const StatusWindow&) = delete;
-
-private:
-    ui::Ui& ui_;
-    ui::Rect area_;
-    ui::RegionBuffer saved_{};
-};
-
-// Hides the cursor and gives its shape back when it goes.
-class HiddenCursor {
-public:
-    explicit HiddenCursor(ui::Ui& ui);
-    ~HiddenCursor();
-    HiddenCursor(const HiddenCursor&) = delete;
-    HiddenCursor& operator=(const HiddenCursor&) = delete;
-
-private:
-    ui::Ui& ui_;
-    ui::CursorShape shape_;
-};
 
 // A message in the Error attribute, frame style 1, titled " Error ".
 void ShowFilerError(ui::Ui& ui, const std::vector<std::string>& lines);

@@ -6,6 +6,7 @@
 #include "manual/manual_page.h"
 #include "ui/keyboard.h"
 #include "ui/scoped_state.h"
+#include "ui/scoped_window.h"
 #include "ui/windows.h"
 
 namespace quorvane::manual {
@@ -37,16 +38,9 @@ private:
 };
 
 ManualText LoadWithWindow(ui::Ui& ui, ManualFile& file) {
-    const ui::Rect window{10, 15, 27, 51};
-    ui::RegionBuffer saved;
-    ui::RegionBuffer work;
-    ui.screen.SaveRegion(saved, window);
-    ui.screen.DrawShadowWindow(work, window, ui.settings.attributes.help, "", 1);
-    ui.screen.WriteText("Loading User Manual", 29, 12);
-    ui.Present();
-    ManualText text = file.Read();
-    ui.screen.RestoreRegion(saved, window);
-    return text;
+    const ui::StatusWindow window(ui, ui::Rect{10, 15, 27, 51}, ui.settings.attributes.help,
+                                  "Loading User Manual", 29, 12);
+    return file.Read();
 }
 
 void ShowMessageLines(ui::Ui& ui, std::vector<std::string> lines) {
