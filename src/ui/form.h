@@ -130,7 +130,7 @@ struct FormField {
     FormField& Choice(std::string_view valid, Binding<char> b);
     FormField& YesNo(Binding<char> b);
     FormField& Date(Binding<std::string> b);
-    FormField& Pick(PickSpec spec, Binding<std::int16_t> b);
+    FormField& Pick(PickSpec list, Binding<std::int16_t> b);
     FormField& Custom(std::function<void(Ui&)> edit);
     FormField& Shown(std::function<std::string()> f);
     FormField& Width(int cells);

@@ -146,9 +146,9 @@ FormField& FormField::Date(Binding<std::string> b) {
     return *this;
 }
 
-FormField& FormField::Pick(PickSpec spec, Binding<std::int16_t> b) {
+FormField& FormField::Pick(PickSpec list, Binding<std::int16_t> b) {
     editor = FieldEditor::Pick;
-    pick = std::move(spec);
+    pick = std::move(list);
     number = std::move(b);
     return *this;
 }
