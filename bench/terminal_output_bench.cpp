@@ -74,8 +74,9 @@ void Stop(Child& child) {
 }
 
 // Reads what the child writes into the emulated terminal until it has been
-// quiet for `quiet`; the number of bytes read.
-std::size_t Drain(int master, EmulatedTerminal& screen, std::chrono::milliseconds quiet) {
+// quiet for `quiet`; the number of bytes read, kept in `bytes` when given.
+std::size_t Drain(int master, EmulatedTerminal& screen, std::chrono::milliseconds quiet,
+                  std::string* bytes = nullptr) {
     std::size_t total = 0;
     char buffer[65536];
     for (;;) {
@@ -84,16 +85,22 @@ std::size_t Drain(int master, EmulatedTerminal& screen, std::chrono::millisecond
         const ssize_t n = read(master, buffer, sizeof buffer);
         if (n <= 0) return total;
         screen.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        if (bytes != nullptr) bytes->append(buffer, static_cast<std::size_t>(n));
         total += static_cast<std::size_t>(n);
     }
 }
 
+// The logo that a start shows until a key is pressed.
+constexpr const char* kLogoText = "VERSION 1.21r   08/01/93";
+
 bool WaitFor(int master, EmulatedTerminal& screen, const std::string& text) {
     for (int i = 0; i < 100; ++i) {
         if (screen.shows(text)) return true;
+        if (screen.shows(kLogoText) && write(master, " ", 1) != 1) return false;
         Drain(master, screen, std::chrono::milliseconds(50));
     }
-    std::fprintf(stderr, "the screen never showed: %s\n", text.c_str());
+    std::fprintf(stderr, "the screen never showed: %s; it shows:\n", text.c_str());
+    for (int row = 0; row < screen.rows(); ++row) std::fprintf(stderr, "|%s|\n", screen.rowText(row).c_str());
     return false;
 }
 
@@ -106,11 +113,20 @@ double TimeToFirstByte(int master, const std::string& key, Clock::time_point& se
     return std::chrono::duration<double, std::micro>(Clock::now() - sent).count();
 }
 
+// A cell changed when a person can see it: its character, background or
+// reverse video, and for anything but a blank its foreground and bold. The
+// foreground a blank holds shows nothing and depends on the writer.
+bool LooksChanged(const quorvane::testing::EmulatedCell& before, const quorvane::testing::EmulatedCell& after) {
+    using quorvane::testing::SameColour;
+    if (before.ch != after.ch || !SameColour(before.bg, after.bg) || before.reverse != after.reverse) return true;
+    return after.ch != U' ' && (!SameColour(before.fg, after.fg) || before.bold != after.bold);
+}
+
 std::size_t ChangedCellBytes(const std::vector<quorvane::testing::EmulatedCell>& before,
                              const std::vector<quorvane::testing::EmulatedCell>& after) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!(before[i] == after[i])) bytes += static_cast<std::size_t>(Utf8Length(after[i].ch));
+        if (LooksChanged(before[i], after[i])) bytes += static_cast<std::size_t>(Utf8Length(after[i].ch));
     return bytes;
 }
 
@@ -120,9 +136,64 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Where the bytes of a change go.
+struct Breakdown {
+    std::size_t moves = 0;       // cursor addressing and relative moves, carriage return, line feed
+    std::size_t attributes = 0;  // colours and attributes, character set selection
+    std::size_t text = 0;        // the characters of the cells
+    std::size_t other = 0;       // synchronized output, cursor shape and visibility
+
+    Breakdown& operator+=(const Breakdown& b) {
+        moves += b.moves;
+        attributes += b.attributes;
+        text += b.text;
+        other += b.other;
+        return *this;
+    }
+};
+
+Breakdown Classify(const std::string& bytes) {
+    Breakdown b;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n' || c == '\b') {
+            ++b.moves;
+            ++i;
+        } else if (c == '\x0f' || c == '\x0e') {
+            ++b.attributes;
+            ++i;
+        } else if (c == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+            std::size_t end = i + 2;
+            while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7e)) ++end;
+            const std::size_t length = std::min(end + 1, bytes.size()) - i;
+            const char final = end < bytes.size() ? bytes[end] : '\0';
+            const bool isPrivate = i + 2 < bytes.size() && (bytes[i + 2] == '?' || bytes[i + 2] == ' ');
+            if (final == 'm')
+                b.attributes += length;
+            else if (!isPrivate && std::string("HfGdABCDEF").find(final) != std::string::npos)
+                b.moves += length;
+            else
+                b.other += length;
+            i += length;
+        } else if (c == '\x1b' && i + 1 < bytes.size()) {
+            const char next = bytes[i + 1];
+            const std::size_t length = next == '(' || next == ')' ? 3 : 2;
+            (next == 'M' || next == 'D' || next == 'E' ? b.moves : next == '(' || next == ')' ? b.attributes : b.other) +=
+                length;
+            i += length;
+        } else {
+            ++b.text;
+            ++i;
+        }
+    }
+    return b;
+}
+
 struct Change {
     std::size_t sent = 0;
     std::size_t cells = 0;
+    Breakdown breakdown;
 };
 
 // One key whose screen change is measured. The clock on the screen ticks
@@ -135,7 +206,9 @@ Change Measure(int master, EmulatedTerminal& screen, const std::string& key, std
     const double us = TimeToFirstByte(master, key, sent);
     if (latency != nullptr && us >= 0) latency->push_back(us);
     Change change;
-    change.sent = Drain(master, screen, std::chrono::milliseconds(10));
+    std::string bytes;
+    change.sent = Drain(master, screen, std::chrono::milliseconds(10), &bytes);
+    change.breakdown = Classify(bytes);
     change.cells = ChangedCellBytes(before, screen.snapshot());
     return change;
 }
@@ -149,14 +222,19 @@ void Type(int master, EmulatedTerminal& screen, const std::string& text) {
 
 void Report(const char* what, const std::vector<Change>& changes) {
     std::size_t sent = 0, cells = 0;
+    Breakdown breakdown;
     for (const Change& c : changes) {
         sent += c.sent;
         cells += c.cells;
+        breakdown += c.breakdown;
     }
     const double n = changes.empty() ? 1.0 : static_cast<double>(changes.size());
     std::printf("%-34s %3zu changes: %8.1f bytes sent, %8.1f changed-cell bytes each: %5.2f x\n", what,
                 changes.size(), static_cast<double>(sent) / n, static_cast<double>(cells) / n,
                 cells == 0 ? 0.0 : static_cast<double>(sent) / static_cast<double>(cells));
+    std::printf("%-34s %8.1f moves, %8.1f attributes, %8.1f text, %8.1f other bytes each\n", "", 
+                static_cast<double>(breakdown.moves) / n, static_cast<double>(breakdown.attributes) / n,
+                static_cast<double>(breakdown.text) / n, static_cast<double>(breakdown.other) / n);
 }
 
 double CatEchoMicros(const std::string& dir) {

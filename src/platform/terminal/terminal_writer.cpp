@@ -95,9 +95,10 @@ TerminalWriter::TerminalWriter(const TerminalCaps& caps, bool unicode)
         const CellLook look = LookFor(static_cast<std::uint8_t>(b), depth_);
         pens_[b] = Pen{look.foreground, look.background, look.bold, look.reverse};
     }
-    // A newline also returns the carriage where the tty adds one: never
-    // used as a move down.
-    if (caps_.cud1 == "\n") caps_.cud1.clear();
+    // A newline also returns the carriage where the tty adds one: used as a
+    // move down only after a carriage return.
+    lineFeeds_ = caps_.cud1 == "\n";
+    if (lineFeeds_) caps_.cud1.clear();
 }
 
 void TerminalWriter::forget() {
@@ -121,23 +122,42 @@ void TerminalWriter::resetPen() {
     penKnown_ = true;
 }
 
-void TerminalWriter::setPen(const Pen& pen) {
-    if (penKnown_ && pen_ == pen) return;
+std::string TerminalWriter::penChange(const Pen& from, bool known, const Pen& to) const {
+    if (known && from == to) return {};
     std::vector<std::string> pieces;
+    Pen now = from;
     // Attributes and colours are switched off only all at once.
-    const bool reset = !penKnown_ || (pen_.bold && !pen.bold) || (pen_.reverse && !pen.reverse) ||
-                       (pen_.foreground >= 0 && pen.foreground < 0) || (pen_.background >= 0 && pen.background < 0);
+    const bool reset = !known || (now.bold && !to.bold) || (now.reverse && !to.reverse) ||
+                       (now.foreground >= 0 && to.foreground < 0) || (now.background >= 0 && to.background < 0);
     if (reset) {
         pieces.push_back(caps_.sgr0);
-        pen_ = Pen{};
-        penKnown_ = true;
+        now = Pen{};
     }
-    if (pen.bold && !pen_.bold) pieces.push_back(caps_.bold);
-    if (pen.reverse && !pen_.reverse) pieces.push_back(caps_.rev);
-    if (pen.foreground >= 0 && pen.foreground != pen_.foreground) pieces.push_back(colour(true, pen.foreground));
-    if (pen.background >= 0 && pen.background != pen_.background) pieces.push_back(colour(false, pen.background));
-    out_ += JoinSgr(pieces);
+    if (to.bold && !now.bold) pieces.push_back(caps_.bold);
+    if (to.reverse && !now.reverse) pieces.push_back(caps_.rev);
+    if (to.foreground >= 0 && to.foreground != now.foreground) pieces.push_back(colour(true, to.foreground));
+    if (to.background >= 0 && to.background != now.background) pieces.push_back(colour(false, to.background));
+    return JoinSgr(pieces);
+}
+
+void TerminalWriter::setPen(const Pen& pen) {
+    out_ += penChange(pen_, penKnown_, pen);
     pen_ = pen;
+    penKnown_ = true;
+}
+
+std::string TerminalWriter::rewriteTo(int row, int column, std::size_t limit) const {
+    if (!penKnown_ || pendingWrap_ || row != row_ || column <= column_ || column >= kScreenColumns) return {};
+    const Cells* source = drawing_ != nullptr ? drawing_ : shownValid_ ? &shown_ : nullptr;
+    if (source == nullptr) return {};
+    std::string text;
+    for (int c = column_; c < column; ++c) {
+        const Cell cell = (*source)[static_cast<std::size_t>(row * kScreenColumns + c)];
+        if (!(penFor(cell) == pen_)) return {};
+        text += glyphs_[cell.ch];
+        if (text.size() >= limit) return {};
+    }
+    return text;
 }
 
 std::string TerminalWriter::relativeMove(int row, int column) const {
@@ -157,27 +177,27 @@ std::string TerminalWriter::relativeMove(int row, int column) const {
     std::string horizontal;
     const int right = column - fromColumn;
     if (right > 0) {
-        std::string rewrite;  // the cells in between again, where they show what they should
-        if (down == 0 && penKnown_ && shownValid_ && column < kScreenColumns && right <= 8) {
-            for (int c = fromColumn; c < column && c < kScreenColumns; ++c) {
-                const Cell cell = shown_[static_cast<std::size_t>(row * kScreenColumns + c)];
-                if (!(penFor(cell) == pen_)) {
-                    rewrite.clear();
-                    break;
-                }
-                rewrite += glyphs_[cell.ch];
-            }
-        }
         horizontal = Shortest({Param(caps_.cuf, right), right <= 4 ? Repeat(caps_.cuf1, right) : "",
-                               Param(caps_.hpa, column), caps_.cr.empty() ? "" : caps_.cr + Param(caps_.cuf, column),
-                               rewrite});
+                               Param(caps_.hpa, column), caps_.cr.empty() ? "" : caps_.cr + Param(caps_.cuf, column)});
+        // The cells in between again, where they show what they should.
+        if (const std::string rewrite = rewriteTo(row, column, horizontal.empty() ? 16 : horizontal.size());
+            !rewrite.empty())
+            horizontal = rewrite;
     } else if (right < 0) {
         horizontal = Shortest({Param(caps_.cub, -right), -right <= 4 ? Repeat(caps_.cub1, -right) : "",
                                Param(caps_.hpa, column), column == 0 ? caps_.cr : "",
                                caps_.cr.empty() || column == 0 ? "" : caps_.cr + Param(caps_.cuf, column)});
     }
     if (right != 0 && horizontal.empty()) return {};
-    return start + vertical + horizontal;
+    std::string best = start + vertical + horizontal;
+    // Down to the start of a lower row: a carriage return and line feeds,
+    // which cannot scroll from above the bottom row.
+    if (down > 0 && down <= 4 && lineFeeds_ && !caps_.cr.empty() && (column == 0 || !caps_.cuf.empty())) {
+        const std::string feed = caps_.cr + std::string(static_cast<std::size_t>(down), '\n') +
+                                 (column > 0 ? Param(caps_.cuf, column) : std::string());
+        best = Shortest({best, feed});
+    }
+    return best;
 }
 
 void TerminalWriter::moveTo(int row, int column) {
@@ -193,13 +213,22 @@ void TerminalWriter::moveTo(int row, int column) {
     pendingWrap_ = false;
 }
 
-TerminalWriter::Pen TerminalWriter::penFor(Cell cell) const {
+TerminalWriter::Pen TerminalWriter::penFor(Cell cell, const Pen& from) const {
     Pen pen = pens_[cell.attr];
-    if (penKnown_ && blank(cell) && !pen.reverse && !pen_.reverse) {
-        pen.foreground = pen_.foreground;
-        pen.bold = pen_.bold;
+    if (penKnown_ && blank(cell) && !pen.reverse && !from.reverse) {
+        pen.foreground = from.foreground;
+        pen.bold = from.bold;
     }
     return pen;
+}
+
+bool TerminalWriter::looksSame(Cell a, Cell b) const {
+    if (a == b) return true;
+    if (glyphs_[a.ch] != glyphs_[b.ch]) return false;
+    const Pen& p = pens_[a.attr];
+    const Pen& q = pens_[b.attr];
+    if (blank(a) && !p.reverse && !q.reverse) return p.background == q.background;
+    return p == q;
 }
 
 void TerminalWriter::writeCell(int row, int column, Cell cell) {
@@ -255,7 +284,9 @@ std::string TerminalWriter::wrapped(std::string body, bool bracket) const {
 }
 
 void TerminalWriter::writeCells(const Cells& cells, bool all) {
+    drawing_ = &cells;
     for (int row = 0; row < kScreenRows; ++row) writeRow(cells, row, all);
+    drawing_ = nullptr;
     shown_ = cells;
     shownValid_ = true;
 }
@@ -264,7 +295,7 @@ void TerminalWriter::writeRow(const Cells& cells, int row, bool all) {
     const auto at = [row](int column) { return static_cast<std::size_t>(row * kScreenColumns + column); };
     for (int column = 0; column < kScreenColumns; ++column) {
         const Cell cell = cells[at(column)];
-        if (!all && cell == shown_[at(column)]) continue;
+        if (!all && looksSame(cell, shown_[at(column)])) continue;
         if (const int erased = blank(cell) ? eraseBlanks(cells, row, column, all) : 0; erased > 0) {
             for (int c = column; c < column + erased; ++c) shown_[at(c)] = cells[at(c)];
             column += erased - 1;
@@ -285,7 +316,7 @@ int TerminalWriter::eraseBlanks(const Cells& cells, int row, int column, bool al
         const Cell cell = cells[at(c)];
         const Pen pen = pens_[cell.attr];
         if (!blank(cell) || pen.background != look.background || pen.reverse != look.reverse) break;
-        if (all || cell != shown_[at(c)]) {
+        if (all || !looksSame(cell, shown_[at(c)])) {
             ++written;
             gaps += inGap ? 1 : 0;
             end = c + 1;

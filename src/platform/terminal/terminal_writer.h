@@ -52,6 +52,9 @@ private:
         bool operator==(const Pen&) const = default;
     };
 
+    // Whether a person sees a difference between the cells: a blank shows
+    // no foreground.
+    bool looksSame(Cell a, Cell b) const;
     void writeCells(const Cells& cells, bool all);
     void writeRow(const Cells& cells, int row, bool all);
     // Erases the blanks from column on when that is shorter than writing
@@ -59,11 +62,18 @@ private:
     int eraseBlanks(const Cells& cells, int row, int column, bool all);
     void writeCell(int row, int column, Cell cell);
     bool blank(Cell cell) const { return glyphs_[cell.ch] == " "; }
-    // The pen for the cell that changes the fewest attributes: a blank
-    // needs only its background.
-    Pen penFor(Cell cell) const;
+    // The pen for the cell that changes the fewest attributes from `from`:
+    // a blank needs only its background.
+    Pen penFor(Cell cell, const Pen& from) const;
+    Pen penFor(Cell cell) const { return penFor(cell, pen_); }
     void moveTo(int row, int column);
     std::string relativeMove(int row, int column) const;
+    // The cells of the row from the cursor up to column written again as
+    // they show, where they all take the current pen; empty when they do not
+    // or when that is not shorter than `limit` bytes.
+    std::string rewriteTo(int row, int column, std::size_t limit) const;
+    // The attribute sequences that turn pen `from` (known or not) into `to`.
+    std::string penChange(const Pen& from, bool known, const Pen& to) const;
     void setPen(const Pen& pen);
     void setCursor(const Frame& frame);
     void resetPen();
@@ -74,11 +84,13 @@ private:
     ColourDepth depth_;
     std::array<std::string, 256> glyphs_;
     std::array<Pen, 256> pens_{};
+    bool lineFeeds_ = false;  // a line feed moves down a row (and may return the carriage)
 
     std::string out_;
     int width_ = kScreenColumns;
     int height_ = kScreenRows;
     Cells shown_{};
+    const Cells* drawing_ = nullptr;  // the frame being written
     bool shownValid_ = false;
     Pen pen_{};
     bool penKnown_ = false;

@@ -187,6 +187,48 @@ TEST_P(WriterTest, ChangesBetweenFramesShowAndCostLittle) {
     }
 }
 
+TEST_P(WriterTest, BlanksWhoseForegroundAloneChangesSendNothing) {
+    const TerminalCase& c = GetParam();
+    TerminalWriter writer(CapsOf(c), true);
+    EmulatedTerminal screen(kScreenRows, kScreenColumns);
+    Cells cells{};
+    for (Cell& cell : cells) cell = Cell{' ', 0x17};
+    screen.feed(writer.repaint(Frame{cells, 1, 1, CursorShape::Hidden}, kScreenColumns, kScreenRows));
+    for (Cell& cell : cells) cell.attr = 0x1E;
+    EXPECT_EQ(writer.update(Frame{cells, 1, 1, CursorShape::Hidden}), "");
+    // Text written later on those blanks takes its own colours.
+    for (int column = 0; column < 8; ++column) cells[static_cast<std::size_t>(3 * kScreenColumns + column * 9)].ch = 'x';
+    screen.feed(writer.update(Frame{cells, 1, 1, CursorShape::Hidden}));
+    ExpectShows(screen, cells, c.depth);
+}
+
+// A table whose column rules turn to blanks, one cell every few columns on
+// many rows, as when a window opens over a table: each change is a move and
+// a byte, the moves as short as the terminal allows.
+TEST_P(WriterTest, ScatteredChangesShowAndMoveCheaply) {
+    const TerminalCase& c = GetParam();
+    TerminalWriter writer(CapsOf(c), true);
+    EmulatedTerminal screen(kScreenRows, kScreenColumns);
+    Cells cells{};
+    for (Cell& cell : cells) cell = Cell{' ', 0x07};
+    for (int row = 4; row < 20; ++row)
+        for (int column = 2; column < kScreenColumns; column += 11) cells[static_cast<std::size_t>(row * kScreenColumns + column)].ch = 0xB3;
+    screen.feed(writer.repaint(Frame{cells, 1, 1, CursorShape::Hidden}, kScreenColumns, kScreenRows));
+    const Cells before = cells;
+    for (int row = 4; row < 20; ++row)
+        for (int column = 2; column < kScreenColumns; column += 11)
+            cells[static_cast<std::size_t>(row * kScreenColumns + column)] = Cell{' ', static_cast<std::uint8_t>(row % 2 ? 0x07 : 0x0F)};
+    cells[static_cast<std::size_t>(4 * kScreenColumns + 3)].ch = 'a';
+    const std::string bytes = writer.update(Frame{cells, 1, 1, CursorShape::Hidden});
+    screen.feed(bytes);
+    ExpectShows(screen, cells, c.depth);
+    // Per row a move of at most 7 bytes to its first change, then at most
+    // 5 bytes of move and 1 of text for each change: never an absolute move
+    // for each cell nor attributes sent again for blanks alike.
+    const std::size_t changes = ChangedCellBytes(before, cells);
+    EXPECT_LE(bytes.size(), 16 + 16 * 7 + changes * 6) << ::testing::PrintToString(bytes);
+}
+
 TEST_P(WriterTest, ResizeRepaintsTheWholeTerminal) {
     const TerminalCase& c = GetParam();
     TerminalWriter writer(CapsOf(c), true);
