@@ -17,6 +17,7 @@
 #include <poll.h>
 
 #include "platform/terminal/curses_keys.h"
+#include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -77,18 +78,7 @@ void SetPasteMode(bool on) {
 std::string CrashResetText() {
     std::string text = kPasteModeOff;
     for (const char* cap : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"}) {
-        if (!HasString(cap)) continue;
-        const std::string s = tigetstr(cap);
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
-                const auto close = s.find('>', i);
-                if (close != std::string::npos) {
-                    i = close;
-                    continue;
-                }
-            }
-            text.push_back(s[i]);
-        }
+        if (HasString(cap)) text += terminal::WithoutPadding(tigetstr(cap));
     }
     return text;
 }
