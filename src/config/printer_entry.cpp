@@ -125,7 +125,7 @@ void EditPrinterParameters(ui::Ui& ui, Configuration& config, const std::filesys
     }
     ui::DrawMainFrame(ui, "");
     SaveConfiguration(ui, config, folder);
-    ui.screen.ClearRow(25);
+    ui.screen.ClearBottomRow();
 }
 
 }  // namespace quorvane::config

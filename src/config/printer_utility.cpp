@@ -34,7 +34,7 @@ void EnterDefinition(PrinterSession& session) {
     EditPrinterDefinition(session.ui, session.buffer);
     SavePrinterDefinition(session);
     ui::DrawMainFrame(session.ui, "");
-    session.ui.screen.ClearRow(25);
+    session.ui.screen.ClearBottomRow();
 }
 
 }  // namespace

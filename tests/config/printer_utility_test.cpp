@@ -58,6 +58,16 @@ TEST_F(PrinterUtilityTest, ExistingNameShowsPrinterMatchBeforeAnyListAndKey2Adds
     EXPECT_TRUE(machine.WasShown(" Laser", 6));
 }
 
+// Both entry forms show F1=HELP from column 1; nothing of it may stay on
+// the function-key line once they are left.
+TEST_F(PrinterUtilityTest, LeavingAnEntryFormBlanksTheWholeFunctionKeyLine) {
+    for (const char* keys : {"3Laser<Esc><Esc>", "5<Esc><Esc>"}) {
+        SCOPED_TRACE(keys);
+        Run(keys);
+        EXPECT_EQ(ui.screen.rowText(25), std::string(80, ' '));
+    }
+}
+
 TEST_F(PrinterUtilityTest, NewNameIsAppendedWithoutAQuestion) {
     Store({"Laser"});
     Run("3Inkjet<Up>N<Esc><Esc>");
