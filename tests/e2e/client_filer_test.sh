@@ -4,38 +4,12 @@
 # come back on the screen.
 source "$(dirname "$0")/lib.sh"
 
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        keys -l "${text:i:1}"
-        sleep 0.05
-    done
-}
-
-press() {
-    local key
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.1
-    done
-}
-
-row() { screen_text | sed -n "${1}p"; }
-
 start
 wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Enter the title you want displayed on the report."
-type_text "Family budget"
-press Tab
-type_text "Pat Smith"
-press Tab Tab Tab Tab Tab Tab Tab
-wait_for "Enter the name or description of the debt."
-for field in "Visa" 25 50 1000 18; do
-    type_text "$field"
-    press Tab
-done
-press Tab
+enter_heading "Family budget" "Pat Smith"
+enter_debt "Visa" 25 50 1000 18
 wait_for "Enter the name or description of the debt."
 for field in "Car loan" 200 250 5000 6.5; do
     type_text "$field"
@@ -51,10 +25,7 @@ wait_for "Enter the payoff priority of the loan."
 [ -f "$WORK/QUORVANE.DAT" ] || fail "F6 and 2 did not create QUORVANE.DAT"
 [ "$(stat -c %s "$WORK/QUORVANE.DAT")" = 1335 ] || fail "QUORVANE.DAT is not one client record"
 
-press Escape
-wait_for "Are you sure you want to exit the program? (Y/N)"
-press Y
-wait_exit 0
+leave
 
 start
 wait_for "Enter the title you want displayed on the report."
@@ -73,8 +44,5 @@ row 14 | grep -qF " 2  Car loan               200.00     250.00   5,000.00     6
     || fail "row 2 of the retrieved client is not the saved debt"
 screen_text | grep -qF "Family budget" || fail "the retrieved title is not shown"
 
-press Escape
-wait_for "Are you sure you want to exit the program? (Y/N)"
-press Y
-wait_exit 0
+leave
 echo "PASS: a saved client comes back after a restart"

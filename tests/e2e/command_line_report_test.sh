@@ -9,35 +9,13 @@
 # client was saved with.
 source "$(dirname "$0")/lib.sh"
 
-press() {
-    local key
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.25
-    done
-}
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do keys -l "${text:i:1}"; sleep 0.05; done
-}
+PRESS_PAUSE=0.25
 
 start
 wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Enter the title you want displayed on the report."
-type_text "Family budget"
-press Tab
-type_text "Pat Smith"
-press Tab Tab Tab Tab Tab Tab Tab
-wait_for "Enter the name or description of the debt."
-enter_debt() {  # name, minimum payment, current payment, balance, rate
-    local field
-    for field in "$@"; do
-        type_text "$field"
-        press Tab
-    done
-    press Tab
-}
+enter_heading "Family budget" "Pat Smith"
 enter_debt "Gold Card" 25.00 40.00 400.00 18
 enter_debt "Department Store" 45.00 45.00 1200.00 21.5
 wait_for "1,200.00"
@@ -68,10 +46,7 @@ press 2
 wait_for "Debt Entry"
 for _ in $(seq 1 50); do [ -s "$WORK/QUORVANE.DAT" ] && break; sleep 0.1; done
 [ "$(stat -c %s "$WORK/QUORVANE.DAT" 2>/dev/null)" = 1335 ] || fail "F6 and 2 did not save one client record"
-press Escape
-wait_for "Are you sure you want to exit the program? (Y/N)"
-press y
-wait_exit 0
+leave
 
 "$PROGRAM" --folder "$WORK" report --client "Pat Smith" --output "$WORK/COMMAND.TXT" || fail "report failed"
 cmp "$WORK/SCREEN.TXT" "$WORK/COMMAND.TXT" || fail "the reports differ"

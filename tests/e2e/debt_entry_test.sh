@@ -3,42 +3,13 @@
 # grid and the heading, and converts a rate with the calculator.
 source "$(dirname "$0")/lib.sh"
 
-# Types a text one key at a time, as a person does: keys typed ahead of their
-# turn are dropped by the program.
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        keys -l "${text:i:1}"
-        sleep 0.05
-    done
-}
-
-press() {
-    local key
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.1
-    done
-}
-
-# row N: the text of screen row N (1-based).
-row() { screen_text | sed -n "${1}p"; }
-
 start
 wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Enter the title you want displayed on the report."
 
-type_text "Family budget"
-press Tab
-type_text "Pat Smith"
-press Tab Tab Tab Tab Tab Tab Tab
-wait_for "Enter the name or description of the debt."
-for field in "Visa" 25 50 1000 18; do
-    type_text "$field"
-    press Tab
-done
-press Tab
+enter_heading "Family budget" "Pat Smith"
+enter_debt "Visa" 25 50 1000 18
 wait_for "Enter the name or description of the debt."
 for field in "Car loan" 200 250 5000 6.5; do
     type_text "$field"
@@ -84,8 +55,5 @@ wait_for "F4=VIEW/PRINT"
 screen_text | grep -qF "New Rate" && fail "the calculator stayed on the screen"
 row 13 | grep -qF "Visa" || fail "the grid was not redrawn after the calculator"
 
-press Escape
-wait_for "Are you sure you want to exit the program? (Y/N)"
-keys y
-wait_exit 0
+leave
 echo "1 passed, 0 failed"

@@ -3,24 +3,6 @@
 # Ctrl-C, a dropped connection, and the farewell line.
 source "$(dirname "$0")/lib.sh"
 
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        keys -l "${text:i:1}"
-        sleep 0.05
-    done
-}
-
-press() {
-    local key
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.1
-    done
-}
-
-row() { screen_text | sed -n "${1}p"; }
-
 running() { [ ! -s "$WORK/exit-code" ]; }
 
 # start_fresh [VAR=value ...]: a start past the configuration message (on
@@ -45,13 +27,6 @@ type_debt() {
         type_text "$field"
         press Tab
     done
-}
-
-leave() {
-    press Escape
-    wait_for "Are you sure you want to exit the program? (Y/N)"
-    keys y
-    wait_exit 0
 }
 
 passed=0

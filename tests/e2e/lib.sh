@@ -87,3 +87,58 @@ fail() {
     screen_text >&2
     exit 1
 }
+
+# type_text TEXT: one key at a time, as a person types: keys typed ahead of
+# their turn are dropped by the program.
+type_text() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        keys -l "${text:i:1}"
+        sleep 0.05
+    done
+}
+
+# press KEY...: each key, then PRESS_PAUSE seconds for the screen to take
+# it: keys typed ahead of a pick list, or into a field that refuses them,
+# are dropped, as they would be for a person.
+PRESS_PAUSE=${PRESS_PAUSE:-0.1}
+press() {
+    local key
+    for key in "$@"; do
+        keys "$key"
+        sleep "$PRESS_PAUSE"
+    done
+}
+
+# row N: the text of screen row N (1-based).
+row() { screen_text | sed -n "${1}p"; }
+
+# enter_heading TITLE NAME: from the Title, the title and the client's name,
+# then Tab past the rest of the heading and the options to the first debt.
+enter_heading() {
+    type_text "$1"
+    press Tab
+    type_text "$2"
+    press Tab Tab Tab Tab Tab Tab Tab
+    wait_for "Enter the name or description of the debt."
+}
+
+# enter_debt NAME [MINIMUM [PAYMENT [BALANCE [RATE]]]]: from a debt's name,
+# the fields given, each followed by Tab; the rest keep their defaults (the
+# priority its row number). Ends on the next row's name.
+enter_debt() {
+    local field i
+    for field in "$@"; do
+        type_text "$field"
+        press Tab
+    done
+    for ((i = $#; i < 6; i++)); do press Tab; done
+}
+
+# leave: Escape, yes to the exit question, and a clean exit.
+leave() {
+    press Escape
+    wait_for "Are you sure you want to exit the program? (Y/N)"
+    keys y
+    wait_exit 0
+}

@@ -11,71 +11,57 @@ wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Debt Entry"
 
-# A key, then time for the screen to take it: keys typed ahead of a pick
-# list or into a field that refuses them would be dropped, as for a person.
-key() { keys "$@"; sleep 0.25; }
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do keys -l "${text:i:1}"; sleep 0.05; done
-}
+PRESS_PAUSE=0.25
 
 # F8, Printer Selection, Enter New Printer Definition.
-key F8
+press F8
 wait_for "Exit Menu"
-key 2
+press 2
 wait_for "Current Printer Selection"
 wait_for "Enter New Printer Definition"
-key 3
+press 3
 wait_for "Printer Entry"
 wait_for "Enter the name of the printer."
 type_text "Trial Laser"
-key Tab
+press Tab
 # Tab past the line spacing and pitch codes and the condensed pitch.
-for _ in 1 2 3 4 5; do key Tab; done
+for _ in 1 2 3 4 5; do press Tab; done
 wait_for "Enter the printer code that makes the printer print in bold face."
 type_text "1B45"  # ESC E
 wait_for "Bold On Print Code        : 1B45"
-key Tab
+press Tab
 wait_for "Enter the printer code that makes the printer turn off the bold face."
 type_text "1B46"  # ESC F
 wait_for "Bold Off Print Code       : 1B46"
-key Tab
-for _ in 1 2; do key Tab; done  # past the underline codes
+press Tab
+for _ in 1 2; do press Tab; done  # past the underline codes
 wait_for "Enter any printer initialazation code desired."
 type_text "1B40"  # ESC @
 wait_for "Initialization Print Code : 1B40"
-key Tab
+press Tab
 wait_for "Enter any printer termination code desired."
 type_text "1B40"  # ESC @ again, to leave the printer as it was
 wait_for "Termination Print Code    : 1B40"
-key Escape  # leaving the form saves the definition
+press Escape  # leaving the form saves the definition
 wait_for "Select a New Printer Default"
 [ "$(stat -c %s "$WORK/QUORVANE.PTR" 2>/dev/null)" = 478 ] || fail "QUORVANE.PTR does not hold one definition"
 
 # Select a New Printer Default: the only definition, under the bar.
-key 1
+press 1
 wait_for "CHOOSE SYSTEM PRINTER"
 wait_for "Trial Laser"
-key Enter
+press Enter
 wait_for "Select a New Printer Default"
 screen_text | sed -n 19p | grep -qF "Trial Laser" || fail "the summary does not show the chosen printer"
 grep -qaF "Trial Laser" "$WORK/QUORVANE.CFG" || fail "the configuration file does not hold the chosen printer"
-key Escape
+press Escape
 wait_for "Exit Menu"
-key Escape
+press Escape
 wait_for "Debt Entry"
 
 # Two debts, from the Title through the heading and options to the first name.
-for _ in 1 2 3 4 5 6 7 8; do key Tab; done
+for _ in 1 2 3 4 5 6 7 8; do press Tab; done
 wait_for "Enter the name or description of the debt."
-enter_debt() {  # name, minimum payment, current payment, balance
-    type_text "$1"; key Tab
-    type_text "$2"; key Tab
-    type_text "$3"; key Tab
-    type_text "$4"; key Tab
-    key Tab  # the rate keeps its default
-    key Tab  # and the priority its row number; on to the next row
-}
 enter_debt "Gold Card" 25.00 25.00 400.00
 enter_debt "Department Store" 45.00 45.00 1200.00
 wait_for "1,200.00"
@@ -85,10 +71,10 @@ wait_for "1,200.00"
 keys F4
 wait_for "Print Report"
 wait_for "Print Destination :"
-key 2
+press 2
 wait_for "Print Destination : Printer"
 wait_for " Basis "
-key F4
+press F4
 # The termination code is the last thing sent.
 ends_with_reset() { [ "$(tail -c 2 "$PRINTED" 2>/dev/null | od -An -tu1 | tr -s ' ')" = " 27 64" ]; }
 for _ in $(seq 1 200); do ends_with_reset && break; sleep 0.1; done

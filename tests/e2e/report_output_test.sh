@@ -8,25 +8,11 @@ wait_for "The configuration file could not be found or had"
 keys Space
 wait_for "Debt Entry"
 
-# A key, then time for the screen to take it: keys typed ahead of a pick
-# list or into a field that refuses them would be dropped, as for a person.
-key() { keys "$@"; sleep 0.25; }
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do keys -l "${text:i:1}"; sleep 0.05; done
-}
+PRESS_PAUSE=0.25
 
 # Tab from the Title through the heading and options to the first debt name.
-for _ in 1 2 3 4 5 6 7 8; do key Tab; done
+for _ in 1 2 3 4 5 6 7 8; do press Tab; done
 wait_for "Enter the name or description of the debt."
-enter_debt() {  # name, minimum payment, current payment, balance
-    type_text "$1"; key Tab
-    type_text "$2"; key Tab
-    type_text "$3"; key Tab
-    type_text "$4"; key Tab
-    key Tab  # the rate keeps its default
-    key Tab  # and the priority its row number; on to the next row
-}
 enter_debt "Gold Card" 25.00 25.00 400.00
 enter_debt "Department Store" 45.00 45.00 1200.00
 wait_for "1,200.00"
@@ -34,10 +20,10 @@ wait_for "1,200.00"
 keys F4
 wait_for "Print Report"
 wait_for "Print Destination :"
-key 3  # ASCII File; the cursor moves on to the file name
+press 3  # ASCII File; the cursor moves on to the file name
 wait_for "File Name To Save :"
 type_text "REPORT.TXT"
-key F4
+press F4
 for _ in $(seq 1 50); do [ -s "$WORK/REPORT.TXT" ] && break; sleep 0.1; done
 wait_for "Print Report"
 [ -s "$WORK/REPORT.TXT" ] || fail "REPORT.TXT was not written"

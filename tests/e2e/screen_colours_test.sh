@@ -4,13 +4,7 @@
 # them on a 256-colour, an 8-colour and a monochrome terminal.
 source "$(dirname "$0")/lib.sh"
 
-press() {
-    local key
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.15
-    done
-}
+PRESS_PAUSE=0.15
 
 # style_of ROW TEXT: the look of the first character of TEXT on screen row
 # ROW, as "fg=F bg=B bold=0|1 rev=0|1" with the terminal's colour numbers
@@ -114,13 +108,6 @@ show_debt_entry_on() {
     press IC
     wait_for "INSERT"
     sleep 0.3
-}
-
-leave() {
-    press Escape
-    wait_for "Are you sure you want to exit the program? (Y/N)"
-    keys y
-    wait_exit 0
 }
 
 # Eight colours: the bright colours as bold on their dark partners.
