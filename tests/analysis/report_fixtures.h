@@ -25,11 +25,12 @@ struct DebtRow {
 inline constexpr illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
 
 // A new case with the given debts in rows 1.., priorities in row order,
-// Start Date 10/23/92, default print settings (calendar basis, format 1,
-// schedule and summary).
-inline illustration::Illustration MakeIllustration(const std::vector<DebtRow>& debts) {
+// Start Date 10/23/92 unless given, default print settings (calendar basis,
+// format 1, schedule and summary).
+inline illustration::Illustration MakeIllustration(const std::vector<DebtRow>& debts,
+                                                   const std::string& startDate = "10/23/92") {
     illustration::Illustration result;
-    result.SetDefaults("10/23/92", kPrintDefaults);
+    result.SetDefaults(startDate, kPrintDefaults);
     int row = 0;
     for (const DebtRow& debt : debts) {
         ++row;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../analysis/report_fixtures.h"
 #include "cli/command_line.h"
 #include "illustration/model/illustration.h"
 #include "platform/record_file.h"
@@ -19,41 +20,19 @@
 
 namespace quorvane::cli::testing {
 
-struct Debt {
-    std::string name;
-    double minimumPayment, currentPayment, balance, rate;
-};
+using Debt = analysis::testing::DebtRow;
 
-// Schedule & Summary, calendar basis, format 1, no cumulative or dollar
-// values: the report defaults of a new configuration.
-inline constexpr illustration::PrintSettingsBytes kDefaultPrintSettings = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
-
+// A client with the report defaults of a new configuration.
 inline illustration::Illustration MakeClient(const std::string& name, const std::vector<Debt>& debts,
                                              const std::string& startDate = "10/23/92") {
-    illustration::Illustration client;
-    client.SetDefaults(startDate, kDefaultPrintSettings);
+    illustration::Illustration client = analysis::testing::MakeIllustration(debts, startDate);
     client.SetTitle("Debt Reduction Proposal");
     client.SetProducedFor(name);
     client.SetProducedBy("An Adviser");
-    int row = 0;
-    for (const Debt& debt : debts) {
-        ++row;
-        client.SetDebtName(row, debt.name);
-        client.SetMinimumPayment(row, debt.minimumPayment);
-        client.SetCurrentPayment(row, debt.currentPayment);
-        client.SetCurrentBalance(row, debt.balance);
-        client.SetEffectiveInterestRate(row, debt.rate);
-    }
     return client;
 }
 
-inline std::vector<Debt> FiveDebts() {
-    return {{"Visa", 40.00, 75.00, 2450.00, 19.5618},
-            {"MasterCard", 25.00, 50.00, 1325.50, 17.9},
-            {"Car Loan", 245.00, 245.00, 8900.00, 9.25},
-            {"Sears", 20.00, 30.00, 612.35, 21.0},
-            {"Student Loan", 85.00, 100.00, 6200.00, 8.0}};
-}
+inline std::vector<Debt> FiveDebts() { return analysis::testing::FiveTypicalDebts(); }
 
 inline std::vector<Debt> ThreeDebts() {
     return {{"Gold Card", 25.00, 40.00, 400.00, 18.0},

@@ -29,7 +29,7 @@ inline std::vector<illustration::Illustration> VariedClients() {
     consolidated.SetPagesToPrint(3);
 
     illustration::Illustration empty;
-    empty.SetDefaults("02/29/00", kDefaultPrintSettings);
+    empty.SetDefaults("02/29/00", analysis::testing::kPrintDefaults);
     empty.SetProducedFor("Nobody, Yet");
 
     illustration::Illustration nameless = MakeClient("", ThreeDebts(), "12/31/99");
