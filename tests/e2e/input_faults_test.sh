@@ -99,8 +99,15 @@ leave
 passed=$((passed + 1))
 
 # Ctrl-C asks the exit question; N goes on and a debt can be typed; Y leaves
-# as a confirmed exit.
-start_fresh
+# as a confirmed exit. The Ctrl-C is the program's alone: a parent that
+# started it (make run, a script) is not interrupted along with it.
+cat > "$WORK/launcher" <<EOF
+#!/bin/sh
+trap 'echo interrupted > "$WORK/launcher-interrupted"' INT
+"\$@"
+EOF
+chmod +x "$WORK/launcher"
+LAUNCHER="$WORK/launcher" start_fresh
 keys C-c
 wait_for "Are you sure you want to exit the program? (Y/N)"
 keys n
@@ -117,6 +124,7 @@ keys y
 wait_exit 0
 # The farewell stands centred on its own line of the terminal's own screen.
 screen_text | grep -qE "^ {23}Thank You for using The Quorvane\.$" || fail "the farewell is not centred"
+[ -e "$WORK/launcher-interrupted" ] && fail "Ctrl-C interrupted the program's parent too"
 passed=$((passed + 1))
 
 # A print command that never ends: a window says so within seconds, Esc

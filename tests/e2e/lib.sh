@@ -24,13 +24,14 @@ new_server() {
 trap cleanup EXIT
 
 # start [VAR=value ...]: starts the program in $WORK on an 80 x 25 pane; the
-# exit code lands in $WORK/exit-code.
+# exit code lands in $WORK/exit-code. LAUNCHER, when set, is a command that
+# runs the program as its child, as make or a script would.
 start() {
     local env_words=("$@")
     new_server
     rm -f "$WORK/exit-code"  # a code left by the previous start is not this one's
     "${TMUX_CMD[@]}" new-session -d -s main -x 80 -y 25 \
-        "cd '$WORK' && env ${env_words[*]:-} TERM=\${TERM_UNDER_TEST:-tmux-256color} '$PROGRAM'; echo \$? > '$WORK/exit-code'; sleep 30"
+        "cd '$WORK' && env ${env_words[*]:-} TERM=\${TERM_UNDER_TEST:-tmux-256color} ${LAUNCHER:-} '$PROGRAM'; echo \$? > '$WORK/exit-code'; sleep 30"
     "${TMUX_CMD[@]}" set-option -s escape-time 10
 }
 

@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 // How long curses waits for the rest of an escape sequence; the decoder
 // waits longer for what curses hands on unrecognised.
 constexpr int kCursesEscDelayMs = 10;
+// The byte Ctrl-C sends: the terminal passes it on as input (VINTR is off).
+constexpr wint_t kCtrlC = 0x03;
 
 TerminalPlatform* gOpen = nullptr;
 
@@ -165,10 +167,14 @@ bool TerminalPlatform::start(bool unicode, std::string& error) {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
-    // Ctrl-S and Ctrl-Q are keys here, not flow control.
+    // Ctrl-S and Ctrl-Q are keys here, not flow control. Ctrl-C is read as
+    // a key too: as a signal it would go to the whole foreground group, and
+    // a make or a script that started the program would be interrupted with
+    // it and end when the program does, even after the user answered N.
     termios modes{};
     if (::tcgetattr(STDIN_FILENO, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        modes.c_cc[VINTR] = _POSIX_VDISABLE;
         ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
         def_prog_mode();
     }
@@ -219,6 +225,8 @@ int TerminalPlatform::pumpInput() {
                 continue;
             }
             decoder_.feedKey(keys_->keyFor(static_cast<int>(wc)), now);
+        } else if (wc == kCtrlC) {
+            leaveRequested_ = true;  // as an interrupt signal from outside would
         } else {
             decoder_.feedChar(static_cast<char32_t>(wc), now);
         }
