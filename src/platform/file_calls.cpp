@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
+#include <string_view>
 
 namespace quorvane::platform {
 
@@ -31,9 +33,9 @@ FileError SystemError(FileStep step, int errorNumber, const std::filesystem::pat
     return FileError{step, FileProblem::System, errorNumber, path};
 }
 
-FileResult<UniqueFd> FileCalls::OpenRegular(const std::filesystem::path& path, int flags) const {
+FileResult<UniqueFd> FileCalls::OpenRegular(const std::filesystem::path& path, int flags, mode_t mode) const {
     if (const int injected = Injected(FileStep::Open)) return SystemError(FileStep::Open, injected, path);
-    UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
+    UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode));
     if (fd.get() < 0) return SystemError(FileStep::Open, errno, path);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return SystemError(FileStep::Inspect, errno, path);
@@ -122,10 +124,84 @@ FileStatus FileCalls::SyncFolder(const std::filesystem::path& folder) const {
     return Done{};
 }
 
-void FileCalls::CopyMode(const std::filesystem::path& from, const UniqueFd& to) const {
+namespace {
+
+std::string RandomLetters(std::size_t count) {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string letters;
+    for (std::size_t i = 0; i < count; ++i) letters += kLetters[pick(generator)];
+    return letters;
+}
+
+// The mode a plain create gives: 0644 less what the umask takes away,
+// read without changing it for good.
+mode_t CreateMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
+}  // namespace
+
+FileResult<TemporaryFile> FileCalls::CreateTemporary(const std::filesystem::path& prefix) const {
+    if (const int injected = Injected(FileStep::Open)) return SystemError(FileStep::Open, injected, prefix);
+    for (int attempt = 0;; ++attempt) {
+        std::filesystem::path path = prefix;
+        path += "." + RandomLetters(6);
+        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+        if (fd.get() >= 0) return TemporaryFile{std::move(fd), std::move(path)};
+        if (errno != EEXIST || attempt == 100) return SystemError(FileStep::Open, errno, path);
+    }
+}
+
+void FileCalls::CopyOwnership(const std::filesystem::path& from, const UniqueFd& to) const {
     struct stat info {};
-    if (::stat(from.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        ::fchmod(to.get(), info.st_mode & 07777);
+    if (::stat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::fchmod(to.get(), CreateMode());
+        return;
+    }
+    // Owner first: a change of owner may clear the set-id bits.
+    if (::fchown(to.get(), info.st_uid, info.st_gid) != 0) (void)::fchown(to.get(), static_cast<uid_t>(-1), info.st_gid);
+    ::fchmod(to.get(), info.st_mode & 07777);
+}
+
+FileStatus FileCalls::CheckWritable(const std::filesystem::path& path) const {
+    if (const int injected = Injected(FileStep::Open)) return SystemError(FileStep::Open, injected, path);
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0 && errno != ENOENT) return SystemError(FileStep::Open, errno, path);
+    return Done{};
+}
+
+std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)) || error) return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;
+}
+
+std::vector<std::filesystem::path> TemporaryFilesIn(const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& prefixes) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            if (name == prefix || (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+                                   name[prefix.size()] == '.')) {
+                found.push_back(it->path());
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace quorvane::platform

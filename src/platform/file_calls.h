@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/file_faults.h"
 #include "platform/file_result.h"
@@ -32,13 +34,19 @@ private:
     int fd_ = -1;
 };
 
+struct TemporaryFile;
+
 class FileCalls {
 public:
     explicit FileCalls(FileFaults* faults) : faults_(faults) {}
 
     // Opens a regular file (flags as for open(2); O_CREAT creates it with
-    // mode 0644 before the umask). A folder, device or pipe is refused.
-    FileResult<UniqueFd> OpenRegular(const std::filesystem::path& path, int flags) const;
+    // `mode` before the umask). A folder, device or pipe is refused.
+    FileResult<UniqueFd> OpenRegular(const std::filesystem::path& path, int flags, mode_t mode = 0644) const;
+    // Creates a new empty file named `prefix` + "." + six random letters,
+    // exclusively: it is never an existing file and never reached through a
+    // symbolic link, so nothing planted under a temporary name is written.
+    FileResult<TemporaryFile> CreateTemporary(const std::filesystem::path& prefix) const;
     FileResult<off_t> Size(const UniqueFd& fd, const std::filesystem::path& path) const;
     // Reads exactly bytes.size() bytes; ShortFile when the file ends first.
     FileStatus ReadAt(const UniqueFd& fd, std::span<std::uint8_t> bytes, off_t offset,
@@ -51,9 +59,15 @@ public:
     FileStatus Remove(const std::filesystem::path& path) const;
     // Makes the folder's entries (a new or renamed file) durable.
     FileStatus SyncFolder(const std::filesystem::path& folder) const;
-    // Gives `to` the permission bits of the file at `from`, if there is
-    // one, so a replaced file keeps its mode. Best effort, never injected.
-    void CopyMode(const std::filesystem::path& from, const UniqueFd& to) const;
+    // Gives `to` the permission bits and, where the system permits, the
+    // owner and group of the file at `from`, if there is one, so a replaced
+    // file keeps them. A new file gets the mode a plain create would give.
+    // Best effort, never injected.
+    void CopyOwnership(const std::filesystem::path& from, const UniqueFd& to) const;
+    // Fails with EACCES or EROFS when the file at `path` exists and may not
+    // be written: a replace must not get round a read-only file by renaming
+    // over it. A missing file passes.
+    FileStatus CheckWritable(const std::filesystem::path& path) const;
 
 private:
     // errno for the next call of `step`: the injected one, else 0.
@@ -62,6 +76,21 @@ private:
     FileFaults* faults_;
 };
 
+struct TemporaryFile {
+    UniqueFd fd;
+    std::filesystem::path path;
+};
+
 FileError SystemError(FileStep step, int errorNumber, const std::filesystem::path& path);
+
+// The file a path really names: the end of a chain of symbolic links, made
+// absolute where it was relative to the link's folder; the path itself when
+// it is no link. A file replaced through a link is replaced at its target.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path);
+
+// Temporary names in `folder` that start with one of `prefixes` (the whole
+// name, or the prefix followed by '.'), as CreateTemporary makes them.
+std::vector<std::filesystem::path> TemporaryFilesIn(const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& prefixes);
 
 }  // namespace quorvane::platform

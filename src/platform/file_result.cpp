@@ -17,6 +17,7 @@ std::string_view StepText(FileStep step) {
         case FileStep::Truncate: return "truncation";
         case FileStep::Rename: return "rename";
         case FileStep::Remove: return "removal";
+        case FileStep::Lock: return "locking";
     }
     return "operation";
 }
@@ -28,6 +29,8 @@ std::string ProblemText(const FileError& e) {
         case FileProblem::NoSuchRecord: return "no such record";
         case FileProblem::ShortFile: return "the file ends inside a record";
         case FileProblem::BadLength: return "not a whole number of records";
+        case FileProblem::LockBusy: return "another program is using the file";
+        case FileProblem::Changed: return "another program changed the file";
     }
     return "unknown problem";
 }

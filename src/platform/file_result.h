@@ -12,7 +12,7 @@
 namespace quorvane::platform {
 
 // The system call, or the check, at which an operation stopped.
-enum class FileStep : std::uint8_t { Open, Inspect, Read, Write, Sync, Truncate, Rename, Remove };
+enum class FileStep : std::uint8_t { Open, Inspect, Read, Write, Sync, Truncate, Rename, Remove, Lock };
 
 enum class FileProblem : std::uint8_t {
     System,          // the system refused; errorNumber holds errno
@@ -20,6 +20,8 @@ enum class FileProblem : std::uint8_t {
     NoSuchRecord,    // a record number outside 1..count
     ShortFile,       // the file ended inside the record asked for
     BadLength,       // a record or contents of the wrong size was handed in
+    LockBusy,        // another program holds the file's lock and the wait was given up
+    Changed,         // another program changed the file; nothing was written
 };
 
 struct FileError {
@@ -27,6 +29,10 @@ struct FileError {
     FileProblem problem = FileProblem::System;
     int errorNumber = 0;  // errno for System problems, otherwise 0
     std::filesystem::path path;
+    // The file was changed before the failure: only flushing the change to
+    // disk failed, or a failed write could not be undone. Messages must not
+    // then say the file was kept as it was.
+    bool changed = false;
 
     // True when the file does not exist: an ordinary condition for data files.
     bool missing() const;

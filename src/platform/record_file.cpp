@@ -87,21 +87,42 @@ FileResult<std::vector<Record>> RecordFile::ReadAll() const {
 
 FileResult<std::size_t> RecordFile::Append(std::span<const std::uint8_t> record) const {
     if (record.size() != recordSize_) return RecordError(FileStep::Write, FileProblem::BadLength, path_);
+    return AppendAll(record);
+}
+
+FileResult<std::size_t> RecordFile::AppendAll(std::span<const std::uint8_t> records) const {
+    if (records.empty() || records.size() % recordSize_ != 0)
+        return RecordError(FileStep::Write, FileProblem::BadLength, path_);
     const FileCalls calls(faults_);
-    auto fd = calls.OpenRegular(path_, O_RDWR | O_CREAT);
+    bool created = false;
+    auto fd = calls.OpenRegular(path_, O_RDWR);
+    if (!fd && fd.error().missing()) {
+        fd = calls.OpenRegular(path_, O_RDWR | O_CREAT);
+        created = true;
+    }
     if (!fd) return fd.error();
     auto count = CountOf(calls, fd.value(), path_, recordSize_);
     if (!count) return count.error();
     const std::size_t n = count.value().records + 1;
     const off_t before = OffsetOf(n, recordSize_);
-    auto written = calls.WriteAt(fd.value(), record, before, path_);
+    auto written = calls.WriteAt(fd.value(), records, before, path_);
     if (written && !count.value().whole())
-        written = calls.Truncate(fd.value(), OffsetOf(n + 1, recordSize_), path_);
+        written = calls.Truncate(fd.value(), before + static_cast<off_t>(records.size()), path_);
     if (written) written = calls.Sync(fd.value(), path_);
     if (!written) {
-        // Best effort: the first error is the one reported.
-        (void)calls.Truncate(fd.value(), before, path_);
-        return written.error();
+        // The first error is the one reported; the file is as it was only
+        // when the cut back worked.
+        FileError error = written.error();
+        error.changed = !calls.Truncate(fd.value(), before, path_);
+        return error;
+    }
+    if (created) {
+        auto synced = calls.SyncFolder(folder_);
+        if (!synced) {
+            FileError error = synced.error();
+            error.changed = true;
+            return error;
+        }
     }
     return n;
 }
@@ -115,9 +136,24 @@ FileStatus RecordFile::Overwrite(std::size_t n, std::span<const std::uint8_t> re
     if (!count) return count.error();
     if (n == 0 || n > count.value().records)
         return RecordError(FileStep::Write, FileProblem::NoSuchRecord, path_);
+    Record old(recordSize_);
+    auto read = calls.ReadAt(fd.value(), old, OffsetOf(n, recordSize_), path_);
+    if (!read) return read;
     auto written = calls.WriteAt(fd.value(), record, OffsetOf(n, recordSize_), path_);
-    if (!written) return written;
-    return calls.Sync(fd.value(), path_);
+    if (!written) {
+        // A write that stopped part way would leave half a record: put the
+        // old one back.
+        FileError error = written.error();
+        error.changed = !calls.WriteAt(fd.value(), old, OffsetOf(n, recordSize_), path_);
+        return error;
+    }
+    auto synced = calls.Sync(fd.value(), path_);
+    if (!synced) {
+        FileError error = synced.error();
+        error.changed = true;
+        return error;
+    }
+    return Done{};
 }
 
 FileStatus RecordFile::TruncateTo(std::size_t records) const {
@@ -145,33 +181,40 @@ FileStatus RecordFile::DeleteRecords(std::span<const std::size_t> numbers) const
     return Replace(kept);
 }
 
-FileStatus RecordFile::WriteTemporary(std::span<const std::uint8_t> contents) const {
-    const FileCalls calls(faults_);
-    auto fd = calls.OpenRegular(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!fd) return fd.error();
-    calls.CopyMode(path_, fd.value());
-    auto written = calls.WriteAt(fd.value(), contents, 0, temporary_);
-    if (!written) return written;
-    return calls.Sync(fd.value(), temporary_);
-}
-
 FileStatus RecordFile::Replace(std::span<const std::uint8_t> contents) const {
     if (contents.size() % recordSize_ != 0)
         return RecordError(FileStep::Write, FileProblem::BadLength, path_);
-    const FileCalls calls(faults_);
-    auto status = WriteTemporary(contents);
-    if (status) status = calls.SyncFolder(folder_);
-    if (status) status = calls.Rename(temporary_, path_);
+    return ReplaceWholeFile(path_, temporary_.filename().string(), contents, faults_);
+}
+
+FileStatus ReplaceWholeFile(const std::filesystem::path& path, const std::string& temporaryName,
+                            std::span<const std::uint8_t> contents, FileFaults* faults) {
+    const FileCalls calls(faults);
+    const std::filesystem::path target = ResolveLinks(path);
+    const std::filesystem::path folder = target.parent_path();
+    auto status = calls.CheckWritable(target);
+    if (!status) return status;
+    auto temporary = calls.CreateTemporary(folder / temporaryName);
+    if (!temporary) return temporary.error();
+    const TemporaryFile& file = temporary.value();
+    calls.CopyOwnership(target, file.fd);
+    status = calls.WriteAt(file.fd, contents, 0, file.path);
+    if (status) status = calls.Sync(file.fd, file.path);
+    if (status) status = calls.SyncFolder(folder);
+    if (status) status = calls.Rename(file.path, target);
     if (!status) {
-        // What stands at the temporary path when it cannot be opened as a
-        // regular file was never ours to remove.
-        const FileError& e = status.error();
-        const bool openedTemporary =
-            e.path != temporary_ || (e.step != FileStep::Open && e.step != FileStep::Inspect);
-        if (openedTemporary) (void)calls.Remove(temporary_);
+        (void)calls.Remove(file.path);
         return status;
     }
-    return calls.SyncFolder(folder_);
+    auto synced = calls.SyncFolder(folder);
+    if (!synced) {
+        FileError error = synced.error();
+        error.changed = true;
+        return error;
+    }
+    return Done{};
 }
+
+std::string TemporaryNameFor(const std::string& name) { return TemporaryName(name).string(); }
 
 }  // namespace quorvane::platform

@@ -36,10 +36,11 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::size_t recordSize() const { return recordSize_; }
-    // Where Replace writes the new file before renaming it over the old
-    // one: the same name with the extension "$" + its first two letters
-    // ("QUORVANE.CFG" -> "QUORVANE.$CF").
-    const std::filesystem::path& temporaryPath() const { return temporary_; }
+    // How the names of the new files Replace writes before renaming them
+    // over the old one begin: the same name with the extension "$" + its
+    // first two letters ("QUORVANE.CFG" -> "QUORVANE.$CF"), followed by a
+    // dot and six random letters.
+    const std::filesystem::path& temporaryPrefix() const { return temporary_; }
 
     // A missing file is an error whose missing() is true.
     FileResult<RecordCount> Count() const;
@@ -51,8 +52,13 @@ public:
     // it is missing; the result is the new record's number. A failed append
     // cuts the file back to the records it had, so no half record remains.
     // Stray bytes after the last whole record are overwritten and dropped.
+    // Creating the file also flushes the folder, so the new name lasts.
     FileResult<std::size_t> Append(std::span<const std::uint8_t> record) const;
-    // Record n must exist (1..count).
+    // Appends several records in one write, all or none; the result is the
+    // number of the first.
+    FileResult<std::size_t> AppendAll(std::span<const std::uint8_t> records) const;
+    // Record n must exist (1..count). A failed write puts the old record
+    // back; the error's `changed` says when even that failed.
     FileStatus Overwrite(std::size_t n, std::span<const std::uint8_t> record) const;
     // Keeps records 1..records and cuts off everything after them.
     FileStatus TruncateTo(std::size_t records) const;
@@ -63,15 +69,16 @@ public:
     FileStatus DeleteRecords(std::span<const std::size_t> numbers) const;
 
     // Replaces the whole file crash-safely: writes `contents` (a whole
-    // number of records) to the temporary path beside it, flushes that file
-    // and the folder to disk, renames it over the old file and flushes the
-    // folder again. A failure before the rename leaves the old file (or its
-    // absence) untouched and removes the temporary file; after the rename
-    // the new file is complete and only the last flush can have failed.
+    // number of records) to a new temporary file beside it, with the old
+    // file's mode, owner and group, flushes that file and the folder to
+    // disk, renames it over the old file and flushes the folder again. A
+    // failure before the rename leaves the old file (or its absence)
+    // untouched and removes the temporary file; after the rename the new
+    // file is complete and only the last flush can have failed (the error
+    // is then `changed`). A file that may not be written is refused rather
+    // than renamed over, and a symbolic link is left in place: its target
+    // is replaced.
     FileStatus Replace(std::span<const std::uint8_t> contents) const;
-
-private:
-    FileStatus WriteTemporary(std::span<const std::uint8_t> contents) const;
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
@@ -79,5 +86,14 @@ private:
     std::size_t recordSize_;
     FileFaults* faults_;
 };
+
+// Replaces the file at `path` (through any symbolic link) with `contents`
+// as RecordFile::Replace does, writing aside under `temporaryName` plus a
+// random ending in the target's folder. For files of any layout.
+FileStatus ReplaceWholeFile(const std::filesystem::path& path, const std::string& temporaryName,
+                            std::span<const std::uint8_t> contents, FileFaults* faults = nullptr);
+
+// "QUORVANE.CFG" -> "QUORVANE.$CF"; a name without an extension gets "$$".
+std::string TemporaryNameFor(const std::string& name);
 
 }  // namespace quorvane::platform
