@@ -6,8 +6,8 @@
 namespace quorvane::cli {
 
 std::variant<std::vector<illustration::Illustration>, CommandError> RequireSavedClients(
-    const std::filesystem::path& folder) {
-    SavedClients saved = ReadSavedClients(folder);
+    const std::filesystem::path& folder, std::chrono::milliseconds lockWait) {
+    SavedClients saved = ReadSavedClients(folder, lockWait);
     if (saved.error) return std::move(*saved.error);
     if (saved.missing)
         return CommandError(kFileProblem, "there is no client file " + (folder / kClientFileName).string() +

@@ -1,6 +1,7 @@
 // The saved client a command works on, named as typed on the command line.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -13,7 +14,7 @@ namespace quorvane::cli {
 
 // Every saved client; an error when the client file is missing or damaged.
 std::variant<std::vector<illustration::Illustration>, CommandError> RequireSavedClients(
-    const std::filesystem::path& folder);
+    const std::filesystem::path& folder, std::chrono::milliseconds lockWait = std::chrono::milliseconds{10000});
 
 // The client whose name is `typed` (UTF-8) in the code page of the records,
 // matched exactly as the client list matches names.

@@ -23,7 +23,7 @@ std::string NameList(const std::vector<Illustration>& clients) {
 int RunClients(const std::filesystem::path& folder, const ClientsOptions& options, std::ostream& out,
                std::ostream& err) {
     // No client file is an empty list, as in the program's client list.
-    const SavedClients saved = ReadSavedClients(folder);
+    const SavedClients saved = ReadSavedClients(folder, options.lockWait);
     if (saved.error) return ReportError(*saved.error, err);
     std::string text;
     if (options.format == "csv")
@@ -36,12 +36,13 @@ int RunClients(const std::filesystem::path& folder, const ClientsOptions& option
     return kSuccess;
 }
 
-int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err) {
+int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err,
+              std::chrono::milliseconds lockWait) {
     const auto read = ReadInputFile(csvFile);
     if (const auto* error = std::get_if<CommandError>(&read)) return ReportError(*error, err);
     const std::string& text = std::get<std::string>(read);
 
-    const SavedClients saved = ReadSavedClients(folder);
+    const SavedClients saved = ReadSavedClients(folder, lockWait);
     if (saved.error) return ReportError(*saved.error, err);
     std::vector<std::string> savedNames;
     for (const Illustration& client : saved.clients) savedNames.push_back(client.ProducedFor());
@@ -52,7 +53,7 @@ int RunImport(const std::filesystem::path& folder, const std::string& csvFile, s
         lines.insert(lines.end(), imported.refusals.begin(), imported.refusals.end());
         return ReportError(CommandError(imported.notTheLayout ? kFileProblem : kInvalidClient, lines), err);
     }
-    if (auto error = AddClients(folder, imported.clients)) return ReportError(*error, err);
+    if (auto error = AddClients(folder, imported.clients, lockWait)) return ReportError(*error, err);
     out << "Added " << imported.clients.size() << (imported.clients.size() == 1 ? " client" : " clients") << " to "
         << (folder / kClientFileName).string() << "\n";
     return kSuccess;

@@ -13,6 +13,7 @@ namespace {
 
 struct Options {
     std::string folder;
+    double waitSeconds = 10;
     ReportOptions report;
     CompareOptions compare;
     ClientsOptions clients;
@@ -62,6 +63,9 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, const char*
     app.set_version_flag("--version", std::string(kVersionText));
     Options o;
     app.add_option("--folder", o.folder, "The folder of the program's files (default: $QUORVANE_HOME, else .)");
+    app.add_option("--wait", o.waitSeconds,
+                   "Seconds to wait while another program is saving to a file (default 10); then exit 6")
+        ->check(CLI::Range(0.0, 86400.0));
     AddReport(app, o);
     AddCompare(app, o);
     AddClients(app, o);
@@ -92,6 +96,8 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, const char*
     const auto given = [&](const char* command, const char* option) {
         return app.get_subcommand(command)->count(option) > 0;
     };
+    const std::chrono::milliseconds wait{static_cast<long long>(o.waitSeconds * 1000)};
+    o.report.lockWait = o.compare.lockWait = o.clients.lockWait = wait;
     o.report.clientGiven = given("report", "--client");
     o.compare.clientGiven = given("compare", "--client");
     if (app.got_subcommand("report")) {
@@ -101,7 +107,7 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, const char*
     } else if (app.got_subcommand("clients")) {
         outcome.exitCode = RunClients(folder.folder, o.clients, out, err);
     } else if (app.got_subcommand("import")) {
-        outcome.exitCode = RunImport(folder.folder, o.importFile, out, err);
+        outcome.exitCode = RunImport(folder.folder, o.importFile, out, err, wait);
     } else {
         outcome.runInteractive = true;
     }

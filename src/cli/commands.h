@@ -2,6 +2,7 @@
 // and writes its text to `out` (or the --output file) and its errors to `err`.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@ struct ReportOptions {
     std::string format = "text";  // text, csv (the schedule), summary-csv
     PrintOverrideTexts overrides;
     bool overwrite = false;  // with `all`: replace report files already in the folder
+    std::chrono::milliseconds lockWait{10000};  // --wait
 };
 int RunReport(const std::filesystem::path& folder, const ReportOptions& options, std::ostream& out,
               std::ostream& err);
@@ -28,6 +30,7 @@ struct CompareOptions {
     std::string csvFile;  // a client export holding one client, instead of a saved client
     std::string format = "text";  // text or csv
     std::string output;
+    std::chrono::milliseconds lockWait{10000};
 };
 int RunCompare(const std::filesystem::path& folder, const CompareOptions& options, std::ostream& out,
                std::ostream& err);
@@ -35,10 +38,12 @@ int RunCompare(const std::filesystem::path& folder, const CompareOptions& option
 struct ClientsOptions {
     std::string format = "text";  // text (the names), csv or json
     std::string output;
+    std::chrono::milliseconds lockWait{10000};
 };
 int RunClients(const std::filesystem::path& folder, const ClientsOptions& options, std::ostream& out,
                std::ostream& err);
 
-int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err);
+int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err,
+              std::chrono::milliseconds lockWait = std::chrono::milliseconds{10000});
 
 }  // namespace quorvane::cli

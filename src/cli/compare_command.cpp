@@ -33,7 +33,7 @@ std::variant<Illustration, CommandError> ClientOfCsv(const std::string& path) {
 std::variant<Illustration, CommandError> ChosenClient(const std::filesystem::path& folder,
                                                       const CompareOptions& options) {
     if (!options.csvFile.empty()) return ClientOfCsv(options.csvFile);
-    auto saved = RequireSavedClients(folder);
+    auto saved = RequireSavedClients(folder, options.lockWait);
     if (auto* error = std::get_if<CommandError>(&saved)) return std::move(*error);
     const auto& clients = std::get<std::vector<Illustration>>(saved);
     const auto found = ChooseClient(clients, options.client);

@@ -98,7 +98,7 @@ int RunReport(const std::filesystem::path& folder, const ReportOptions& options,
     if (const auto* error = std::get_if<CommandError>(&overrides)) return ReportError(*error, err);
     const ProgramConfiguration program = ReadProgramConfiguration(folder);
     if (program.error) return ReportError(*program.error, err);
-    auto saved = RequireSavedClients(folder);
+    auto saved = RequireSavedClients(folder, options.lockWait);
     if (const auto* error = std::get_if<CommandError>(&saved)) return ReportError(*error, err);
     const auto& clients = std::get<std::vector<Illustration>>(saved);
     ReportMaker maker(program.configuration.printing);

@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
-#include "platform/record_file.h"
+#include "platform/cp437.h"
+#include "platform/file_lock.h"
 #include "ui/name_index.h"
 
 namespace quorvane::cli {
 
 namespace {
 
-platform::RecordFile ClientFile(const std::filesystem::path& folder) {
-    return platform::RecordFile(folder, kClientFileName, illustration::kIllustrationSize);
-}
-
 CommandError Unreadable(const platform::FileError& error) {
+    if (error.problem == platform::FileProblem::LockBusy)
+        return CommandError(kFileProblem, "another program is using the client file " + error.path.string() +
+                                              "; gave up waiting for it (--wait)");
     return CommandError(kFileProblem, "cannot read the client file: " + error.describe());
 }
 
-std::optional<CommandError> CheckWhole(const std::filesystem::path& folder, const platform::RecordCount& count) {
-    if (count.whole()) return std::nullopt;
-    const std::string path = (folder / kClientFileName).string();
-    const auto legacy = filer::ClientFile(folder).IsLegacy();
-    if (legacy && legacy.value())
+std::optional<CommandError> CheckWhole(const filer::ClientFile& file, const filer::ClientSnapshot& snapshot) {
+    if (snapshot.strayBytes == 0) return std::nullopt;
+    const std::string path = file.path().string();
+    const auto legacy = file.CheckLegacy();
+    if (legacy && legacy.value().legacy)
         return CommandError(kFileProblem, path + " has the record layout of an earlier release; open the "
                                                  "client list once in the program (F6) to convert it");
-    return CommandError(kFileProblem, path + " is damaged: " + std::to_string(count.strayBytes) +
+    return CommandError(kFileProblem, path + " is damaged: " + std::to_string(snapshot.strayBytes) +
                                           " bytes after the last whole client record");
 }
 
@@ -38,54 +38,74 @@ ui::NameIndex IndexOf(const std::vector<illustration::Illustration>& clients) {
 
 }  // namespace
 
-SavedClients ReadSavedClients(const std::filesystem::path& folder) {
+SavedClients ReadSavedClients(const std::filesystem::path& folder, std::chrono::milliseconds lockWait) {
     SavedClients result;
-    const platform::RecordFile file = ClientFile(folder);
-    const auto count = file.Count();
-    if (!count) {
-        if (count.error().missing()) {
+    platform::TimedLockWaiter waiter(lockWait);
+    filer::ClientFile file(folder);
+    file.SetLockWaiter(&waiter);
+    auto snapshot = file.ReadAll();
+    if (!snapshot) {
+        if (snapshot.error().missing()) {
             result.missing = true;
         } else {
-            result.error = Unreadable(count.error());
+            result.error = Unreadable(snapshot.error());
         }
         return result;
     }
-    if (auto damaged = CheckWhole(folder, count.value())) {
+    if (auto damaged = CheckWhole(file, snapshot.value())) {
         result.error = std::move(damaged);
         return result;
     }
-    auto records = file.ReadAll();
-    if (!records) {
-        result.error = Unreadable(records.error());
-        return result;
-    }
-    for (const platform::Record& record : records.value()) {
-        illustration::IllustrationBlock block{};
-        std::copy_n(record.begin(), block.size(), block.begin());
-        result.clients.emplace_back().CopyBlockIn(block);
-    }
+    for (const filer::ClientRecord& record : snapshot.value().records) result.clients.emplace_back().CopyBlockIn(record);
     return result;
 }
 
 std::optional<CommandError> AddClients(const std::filesystem::path& folder,
-                                       const std::vector<illustration::Illustration>& added) {
-    const SavedClients saved = ReadSavedClients(folder);
+                                       const std::vector<illustration::Illustration>& added,
+                                       std::chrono::milliseconds lockWait) {
+    const SavedClients saved = ReadSavedClients(folder, lockWait);
     if (saved.error) return saved.error;
     if (saved.clients.size() + added.size() > kMaxClients)
         return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
                                                 " clients; it has " + std::to_string(saved.clients.size()) +
                                                 " and the import adds " + std::to_string(added.size()));
-    std::vector<std::uint8_t> contents;
-    contents.reserve((saved.clients.size() + added.size()) * illustration::kIllustrationSize);
-    for (const auto* group : {&saved.clients, &added}) {
-        for (const illustration::Illustration& client : *group) {
-            const illustration::IllustrationBlock block = client.CopyBlockOut();
-            contents.insert(contents.end(), block.begin(), block.end());
-        }
+    std::vector<filer::ClientRecord> records;
+    std::vector<std::string> names;
+    for (const illustration::Illustration& client : added) {
+        records.push_back(client.CopyBlockOut());
+        names.push_back(client.ProducedFor());
     }
-    const platform::FileStatus status = ClientFile(folder).Replace(contents);
-    if (!status) return CommandError(kFileProblem, "cannot write the client file: " + status.error().describe());
-    return std::nullopt;
+    platform::TimedLockWaiter waiter(lockWait);
+    filer::ClientFile file(folder);
+    file.SetLockWaiter(&waiter);
+    std::string clash;
+    const auto stillNew = [&](const filer::ClientSnapshot& now) {
+        if (now.strayBytes != 0) {
+            clash = file.path().string() + " is damaged: " + std::to_string(now.strayBytes) +
+                    " bytes after the last whole client record";
+            return false;
+        }
+        for (const filer::ClientRecord& record : now.records) {
+            const std::string name = filer::ClientName(record);
+            if (std::find(names.begin(), names.end(), name) != names.end()) {
+                clash = "another program has saved a client named \"" + platform::cp437::ToUtf8(name) +
+                        "\" meanwhile; no client was added";
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto appended = file.AppendAll(records, stillNew);
+    if (appended) return std::nullopt;
+    const platform::FileError& error = appended.error();
+    if (error.problem == platform::FileProblem::Changed) return CommandError(kInvalidClient, clash);
+    if (error.problem == platform::FileProblem::Full)
+        return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
+                                                " clients; another program has saved clients meanwhile");
+    if (error.problem == platform::FileProblem::LockBusy) return Unreadable(error);
+    std::string line = "cannot write the client file: " + error.describe();
+    if (error.changed) line += " (the file may end in part of a record)";
+    return CommandError(kFileProblem, line);
 }
 
 std::optional<std::size_t> FindClient(const std::vector<illustration::Illustration>& clients,

@@ -2,6 +2,7 @@
 // clients an import adds to it. Every record is one Illustration block.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace quorvane::cli {
 using filer::kClientFileName;
 using filer::kMaxClients;  // what the client list of the program holds
 
+// How long a command waits while another program holds the client file's
+// lock before it gives up with kFileProblem (--wait).
+inline constexpr std::chrono::milliseconds kDefaultLockWait{10000};
+
 struct SavedClients {
     bool missing = false;  // there is no client file (no clients saved yet)
     std::vector<illustration::Illustration> clients;  // in file order
@@ -25,13 +30,16 @@ struct SavedClients {
 // Reads every record. A file whose size is not a whole number of records
 // is damaged (a file of the earlier 1,069-byte layout is named as such: the
 // program converts it the first time its client list is opened).
-SavedClients ReadSavedClients(const std::filesystem::path& folder);
+SavedClients ReadSavedClients(const std::filesystem::path& folder,
+                              std::chrono::milliseconds lockWait = kDefaultLockWait);
 
-// Appends the clients after the saved ones in one step: the new file is
-// written beside the old one and renamed over it, so either every client is
-// added or the file stays as it was. A damaged file is refused.
+// Appends the clients after the saved ones in one write, under the client
+// file's lock: either every client is added or the file stays as it was.
+// A damaged file is refused, and so is a name that another program saved
+// since `savedNames` were read.
 std::optional<CommandError> AddClients(const std::filesystem::path& folder,
-                                       const std::vector<illustration::Illustration>& added);
+                                       const std::vector<illustration::Illustration>& added,
+                                       std::chrono::milliseconds lockWait = kDefaultLockWait);
 
 // The client a name picks, the way the client list matches names: same
 // length, same bytes. With several clients of one name, the first in the

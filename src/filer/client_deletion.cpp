@@ -37,15 +37,22 @@ void DeleteMarkedClients(FilerContext& context) {
     }
     if (!ConfirmDeletion(ui, marked)) return;
 
-    platform::FileStatus deleted = platform::Done{};
+    DeleteResult deleted;
     {
         const ui::StatusWindow updating(ui, ui::Rect{10, 15, 24, 55}, ui.settings.attributes.menuHighlight,
                                     "Updating Client Info File", 26, 12);
         deleted = context.clients.DeleteMarked();
     }
-    if (!deleted)
-        ShowFilerError(ui, FileProblemLines("The marked clients could not be deleted.", deleted.error(),
-                                            "The client file has been kept as it was."));
+    if (deleted.error)
+        ShowFilerError(ui, FileProblemLines(
+                               "The marked clients could not be deleted.", *deleted.error,
+                               AfterFailure(*deleted.error, "The client file has been kept as it was.",
+                                            "They were deleted, but the disk did not confirm the change.",
+                                            "They were deleted, but the disk did not confirm the change.")));
+    else if (deleted.outcome.notFound > 0)
+        ShowFilerWarning(ui, {std::to_string(deleted.outcome.notFound) + " of the marked clients had been deleted or changed",
+                              "by another program since the list was read.",
+                              "They were left as the other program left them."});
     // Record numbers are 1 to count in file order again only after a reload.
     LoadClientIndex(context);
 }

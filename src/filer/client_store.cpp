@@ -11,9 +11,12 @@ LoadResult ClientStore::LoadIndex() {
     LoadResult result;
     loaded_ = false;
     index_.Clear();
+    listed_.clear();
+    stamp_.reset();
+    marks_.assign(marks_.size(), false);
 
-    auto legacy = file_.IsLegacy();
-    if (legacy && legacy.value()) {
+    auto legacy = file_.CheckLegacy();
+    if (legacy && legacy.value().legacy) {
         auto converted = file_.ConvertLegacy();
         if (!converted) {
             result.error = converted.error();
@@ -21,44 +24,92 @@ LoadResult ClientStore::LoadIndex() {
             return result;
         }
         result.converted = true;
+        result.backupName = converted.value();
+    } else if (legacy) {
+        result.legacyRefusal = legacy.value().refusal;
     }
 
-    auto names = file_.ReadNames();
-    if (!names) {
-        result.error = names.error();
+    auto snapshot = file_.ReadAll();
+    if (!snapshot) {
+        result.error = snapshot.error();
         return result;
     }
-    result.records = names.value().records;
-    result.strayBytes = names.value().strayBytes;
+    ClientSnapshot read = std::move(snapshot).value();
+    std::vector<ClientRecord>& records = read.records;
+    result.records = records.size();
+    result.strayBytes = read.strayBytes;
+    stamp_ = read.stamp;
+    if (records.size() > kMaxClients) records.resize(kMaxClients);
+    listed_ = std::move(records);
     int recordNumber = 0;
-    for (const std::string& name : names.value().names) index_.Add(name, ++recordNumber);
+    for (const ClientRecord& record : listed_) index_.Add(ClientName(record), ++recordNumber);
     index_.Sort();
     loaded_ = !index_.empty();
     return result;
+}
+
+bool ClientStore::Stale() const { return !stamp_ || file_.Stamp() != stamp_; }
+
+LoadResult ClientStore::Refresh() {
+    if (!Stale()) {
+        LoadResult unchanged;
+        unchanged.unchanged = true;
+        unchanged.records = listed_.size();
+        return unchanged;
+    }
+    return LoadIndex();
 }
 
 std::optional<std::size_t> ClientStore::FindClient(std::string_view name) const {
     return index_.FindFirst(name);
 }
 
-platform::FileResult<ClientRecord> ClientStore::ReadClient(std::size_t recordNumber) const {
-    return file_.Read(recordNumber);
+const ClientRecord* ClientStore::Listed(std::size_t recordNumber) const {
+    if (recordNumber == 0 || recordNumber > listed_.size()) return nullptr;
+    return &listed_[recordNumber - 1];
+}
+
+platform::FileResult<std::optional<ClientRecord>> ClientStore::ReadClient(std::size_t recordNumber) const {
+    const ClientRecord* listed = Listed(recordNumber);
+    if (!listed) return std::optional<ClientRecord>{};
+    if (file_.Stamp() == stamp_) return std::optional<ClientRecord>{*listed};
+    auto current = file_.ReadAll();
+    if (!current) {
+        if (current.error().missing()) return std::optional<ClientRecord>{};
+        return current.error();
+    }
+    const std::vector<ClientRecord>& records = current.value().records;
+    if (recordNumber <= records.size() && records[recordNumber - 1] == *listed)
+        return std::optional<ClientRecord>{*listed};
+    if (std::find(records.begin(), records.end(), *listed) != records.end()) return std::optional<ClientRecord>{*listed};
+    const std::string name = ClientName(*listed);
+    for (const ClientRecord& record : records)
+        if (ClientName(record) == name) return std::optional<ClientRecord>{record};
+    return std::optional<ClientRecord>{};
 }
 
 SaveResult ClientStore::SaveNewClient(const ClientRecord& record) {
     if (index_.full()) return SaveResult{SaveOutcome::IndexFull, 0, std::nullopt};
     auto appended = file_.Append(record);
-    if (!appended) return SaveResult{SaveOutcome::Failed, 0, appended.error()};
-    const std::size_t n = appended.value();
-    // A file that held more records than the index knew of (written beside
-    // this run) still gets the number the record really has.
-    if (n > kMaxClients) return SaveResult{SaveOutcome::Saved, n, std::nullopt};
-    index_.Insert(ClientName(record), static_cast<int>(n));
-    return SaveResult{SaveOutcome::Saved, n, std::nullopt};
+    if (!appended) {
+        if (appended.error().problem == platform::FileProblem::Full)
+            return SaveResult{SaveOutcome::IndexFull, 0, std::nullopt};
+        LoadIndex();
+        return SaveResult{SaveOutcome::Failed, 0, appended.error()};
+    }
+    LoadIndex();
+    return SaveResult{SaveOutcome::Saved, appended.value(), std::nullopt};
 }
 
-platform::FileStatus ClientStore::ReplaceClient(std::size_t recordNumber, const ClientRecord& record) const {
-    return file_.Overwrite(recordNumber, record);
+SaveResult ClientStore::ReplaceClient(std::size_t recordNumber, const ClientRecord& record) {
+    const ClientRecord* listed = Listed(recordNumber);
+    if (!listed) return SaveResult{SaveOutcome::Gone, 0, std::nullopt};
+    std::size_t written = 0;
+    auto replaced = file_.Replace(recordNumber, *listed, record, &written);
+    LoadIndex();
+    if (!replaced) return SaveResult{SaveOutcome::Failed, 0, replaced.error()};
+    if (replaced.value() == ChangeOutcome::Gone) return SaveResult{SaveOutcome::Gone, 0, std::nullopt};
+    return SaveResult{SaveOutcome::Saved, written, std::nullopt};
 }
 
 std::vector<std::size_t> ClientStore::MarkedRecords() const {
@@ -71,11 +122,15 @@ std::vector<std::size_t> ClientStore::MarkedRecords() const {
     return marked;
 }
 
-platform::FileStatus ClientStore::DeleteMarked() {
+DeleteResult ClientStore::DeleteMarked() {
     const std::vector<std::size_t> marked = MarkedRecords();
-    auto deleted = file_.Delete(marked);
-    if (deleted) marks_.assign(marks_.size(), false);
-    return deleted;
+    std::vector<ClientRecord> expected;
+    for (std::size_t n : marked)
+        if (const ClientRecord* listed = Listed(n)) expected.push_back(*listed);
+    auto deleted = file_.Delete(marked, expected);
+    if (!deleted) return DeleteResult{DeleteOutcome{}, deleted.error()};
+    marks_.assign(marks_.size(), false);
+    return DeleteResult{deleted.value(), std::nullopt};
 }
 
 }  // namespace quorvane::filer

@@ -31,4 +31,10 @@ std::vector<std::string> FileProblemLines(std::string_view headline, const platf
     return {Fitted(std::string(headline)), Fitted(shown.describe()), Fitted(std::string(outcome))};
 }
 
+std::string_view AfterFailure(const platform::FileError& error, std::string_view kept, std::string_view unconfirmed,
+                              std::string_view damaged) {
+    if (!error.changed) return kept;
+    return error.step == platform::FileStep::Sync ? unconfirmed : damaged;
+}
+
 }  // namespace quorvane::filer

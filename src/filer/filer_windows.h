@@ -29,4 +29,11 @@ void ShowFilerWarning(ui::Ui& ui, const std::vector<std::string>& lines);
 std::vector<std::string> FileProblemLines(std::string_view headline, const platform::FileError& error,
                                           std::string_view outcome);
 
+// What a failed change left of the file, told truly: `kept` when nothing
+// changed, `unconfirmed` when the change was made but the disk did not
+// confirm it, `damaged` when a write stopped part way and could not be
+// undone.
+std::string_view AfterFailure(const platform::FileError& error, std::string_view kept, std::string_view unconfirmed,
+                              std::string_view damaged);
+
 }  // namespace quorvane::filer

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "illustration/model/illustration.h"
 
@@ -24,6 +26,13 @@ inline constexpr const char* kConvertedRecordTag = "1.21";
 // byte below 5 followed by a '.' in the third byte). A size that is also a
 // whole number of current records is never taken for the older layout.
 bool LooksLikeLegacyClientFile(std::size_t size, std::span<const std::uint8_t> firstBytes);
+
+// What keeps `legacy` from reading as a record of the older layout, in
+// words, or nothing when it does: the Title, Produced For and Produced By
+// lengths within their fields, a Start Date of the form MM/DD/YY with a
+// month of 1 to 12 and a day of 1 to 31, and a Debt Reduction Type of 1 or
+// 2. A current file taken for an older one fails these at once.
+std::optional<std::string> LegacyRecordProblem(std::span<const std::uint8_t, kLegacyRecordSize> legacy);
 
 // One record in the current layout: the fields copied to their new places,
 // record tag "1.21", Priority Method 10 (User Specified), rows 18 to 20

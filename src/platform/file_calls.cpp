@@ -174,6 +174,16 @@ FileStatus FileCalls::CheckWritable(const std::filesystem::path& path) const {
     return Done{};
 }
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    constexpr std::int64_t kNano = 1000000000;
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNano + info.st_mtim.tv_nsec,
+                     static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNano + info.st_ctim.tv_nsec};
+}
+
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     std::filesystem::path current = path;
     for (int depth = 0; depth < 40; ++depth) {

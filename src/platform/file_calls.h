@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,6 +76,21 @@ private:
 
     FileFaults* faults_;
 };
+
+// What tells one state of a file from another: any write, rename or
+// replace changes at least one of these.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path` (through symbolic links); nothing when it
+// is missing or cannot be looked at.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
 struct TemporaryFile {
     UniqueFd fd;

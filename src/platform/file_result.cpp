@@ -31,6 +31,7 @@ std::string ProblemText(const FileError& e) {
         case FileProblem::BadLength: return "not a whole number of records";
         case FileProblem::LockBusy: return "another program is using the file";
         case FileProblem::Changed: return "another program changed the file";
+        case FileProblem::Full: return "the file is full";
     }
     return "unknown problem";
 }

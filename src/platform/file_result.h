@@ -22,6 +22,7 @@ enum class FileProblem : std::uint8_t {
     BadLength,       // a record or contents of the wrong size was handed in
     LockBusy,        // another program holds the file's lock and the wait was given up
     Changed,         // another program changed the file; nothing was written
+    Full,            // the file holds as many records as it may
 };
 
 struct FileError {

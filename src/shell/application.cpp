@@ -44,6 +44,7 @@ Application::Application(platform::Platform& machine, std::filesystem::path fold
         config::RunPrinterUtility(ui_, config_, folder_, printers_);
     };
     ui_.onLeaveRequest = [this] { AnswerLeaveRequest(); };
+    clients_.SetLockWaiter(&lockWait_);
 }
 
 int Application::Run() {

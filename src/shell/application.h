@@ -14,6 +14,7 @@
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
 #include "platform/platform.h"
+#include "ui/lock_wait_window.h"
 #include "ui/ui.h"
 
 namespace quorvane::shell {
@@ -64,6 +65,8 @@ private:
     platform::Platform& machine_;
     std::filesystem::path folder_;
     ui::Ui ui_;
+    // How the screens wait while another program holds a shared file's lock.
+    ui::LockWaitWindow lockWait_{ui_};
     config::Configuration config_;
     illustration::Illustration illustration_;
     bool reportOutdated_ = true;

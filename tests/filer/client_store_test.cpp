@@ -50,9 +50,9 @@ TEST_F(ClientStoreTest, RetrievedAndSavedAgainGivesTheSameBytes) {
     WriteClients({MakeClient("First"), original});
     ASSERT_TRUE(clients.LoadIndex().ok());
     auto read = clients.ReadClient(2);
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.value(), original);
-    illustration.CopyBlockIn(read.value());
+    ASSERT_TRUE(read.ok() && read.value());
+    EXPECT_EQ(*read.value(), original);
+    illustration.CopyBlockIn(*read.value());
     ASSERT_TRUE(clients.ReplaceClient(2, illustration.CopyBlockOut()).ok());
     EXPECT_EQ(RecordOnDisk(2), original);
     EXPECT_EQ(RecordsOnDisk(), 2U);
@@ -120,7 +120,9 @@ TEST_F(ClientStoreTest, AFailedDeletionLeavesOneCompleteFile) {
         const std::vector<std::uint8_t> bytes = FileBytes(ClientPath());
         EXPECT_TRUE(bytes == before || bytes == after);
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            EXPECT_EQ(entry.path().filename(), kClientFileName);
+            EXPECT_TRUE(entry.path().filename() == kClientFileName ||
+                        entry.path().filename() == platform::kLockFileName)
+                << entry.path();
     }
 }
 
@@ -154,6 +156,93 @@ TEST_F(ClientStoreTest, MoreThanThreeHundredRecordsListTheFirstAndKeepTheRest) {
     ASSERT_TRUE(clients.DeleteMarked().ok());
     EXPECT_EQ(RecordsOnDisk(), 304U);
     EXPECT_EQ(RecordOnDisk(304), many[304]);
+}
+
+// Two stores on one folder stand for two programs sharing it: each works
+// from the list it last read while the other changes the file.
+class SharedFolderTest : public ClientStoreTest {
+protected:
+    void SetUp() override {
+        WriteClients({MakeClient("Alice"), MakeClient("Bob"), MakeClient("Carol")});
+        ASSERT_TRUE(clients.LoadIndex().ok());
+        ASSERT_TRUE(other.LoadIndex().ok());
+    }
+    std::size_t RecordOf(ClientStore& store, const std::string& name) {
+        return static_cast<std::size_t>(store.index().entry(store.FindClient(name).value()).recordNumber);
+    }
+    std::vector<std::string> NamesOnDisk() const {
+        std::vector<std::string> names;
+        for (std::size_t n = 1; n <= RecordsOnDisk(); ++n) names.push_back(ClientName(RecordOnDisk(n)));
+        return names;
+    }
+    void OtherDeletes(const std::string& name) {
+        other.deletionMarks()[RecordOf(other, name)] = true;
+        ASSERT_TRUE(other.DeleteMarked().ok());
+    }
+    ClientStore other{folder.path()};
+};
+
+TEST_F(SharedFolderTest, AReplaceFindsTheClientWhereItNowStands) {
+    const std::size_t bob = RecordOf(clients, "Bob");
+    OtherDeletes("Alice");
+    const ClientRecord newBob = MakeClient("Bob", "Bob's new plan");
+    const SaveResult saved = clients.ReplaceClient(bob, newBob);
+    ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(saved.recordNumber, 1U);
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Bob", "Carol"}));
+    EXPECT_EQ(RecordOnDisk(1), newBob);
+    EXPECT_EQ(RecordOnDisk(2), MakeClient("Carol"));
+}
+
+TEST_F(SharedFolderTest, AReplaceOfADeletedClientWritesNothing) {
+    const std::size_t bob = RecordOf(clients, "Bob");
+    OtherDeletes("Bob");
+    const auto before = FileBytes(ClientPath());
+    EXPECT_EQ(clients.ReplaceClient(bob, MakeClient("Bob", "new")).outcome, SaveOutcome::Gone);
+    EXPECT_EQ(FileBytes(ClientPath()), before);
+}
+
+TEST_F(SharedFolderTest, ADeletionTakesTheMarkedClientWhereverItStands) {
+    clients.deletionMarks()[RecordOf(clients, "Bob")] = true;
+    OtherDeletes("Alice");
+    const DeleteResult deleted = clients.DeleteMarked();
+    ASSERT_TRUE(deleted.ok());
+    EXPECT_EQ(deleted.outcome.deleted, 1U);
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Carol"}));
+}
+
+TEST_F(SharedFolderTest, AClientChangedOrDeletedMeanwhileIsNotDeleted) {
+    clients.deletionMarks()[RecordOf(clients, "Bob")] = true;
+    clients.deletionMarks()[RecordOf(clients, "Carol")] = true;
+    ASSERT_TRUE(other.ReplaceClient(RecordOf(other, "Bob"), MakeClient("Bob", "changed")).ok());
+    OtherDeletes("Carol");
+    const DeleteResult deleted = clients.DeleteMarked();
+    ASSERT_TRUE(deleted.ok());
+    EXPECT_EQ(deleted.outcome.deleted, 0U);
+    EXPECT_EQ(deleted.outcome.notFound, 2U);
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Alice", "Bob"}));
+}
+
+TEST_F(SharedFolderTest, ANewClientGoesAtTheRealEndAndTheListIsReadAgain) {
+    ASSERT_TRUE(other.SaveNewClient(MakeClient("Dan")).ok());
+    EXPECT_TRUE(clients.Stale());
+    const SaveResult saved = clients.SaveNewClient(MakeClient("Eve"));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.recordNumber, 5U);
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Alice", "Bob", "Carol", "Dan", "Eve"}));
+    EXPECT_TRUE(clients.FindClient("Dan").has_value());
+}
+
+TEST_F(SharedFolderTest, ARetrieveFromAStaleListReadsTheClientItNamed) {
+    const std::size_t carol = RecordOf(clients, "Carol");
+    OtherDeletes("Alice");
+    auto read = clients.ReadClient(carol);
+    ASSERT_TRUE(read && read.value());
+    EXPECT_EQ(*read.value(), MakeClient("Carol"));
+    OtherDeletes("Carol");
+    read = clients.ReadClient(carol);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read.value().has_value());
 }
 
 TEST_F(ClientStoreTest, StrayBytesAtTheEndAreReportedAndIgnored) {

@@ -4,6 +4,7 @@
 
 #include "filer_fixture.h"
 #include "platform/binary.h"
+#include "platform/file_calls.h"
 #include "platform/file_faults.h"
 
 namespace quorvane::filer {
@@ -127,32 +128,102 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"WholeInBothLayouts", 1069 * 1335, {0, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class LegacyFileTest : public FilerTest {};
+// Older records that something has made implausible, each refused with the
+// field it names.
+TEST(LegacyClientTest, RecordsThatDoNotReadAsOlderRecordsAreNamed) {
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::vector<std::uint8_t> bytes;
+        const char* problem;  // nullptr: plausible
+    };
+    const Case cases[] = {
+        {"Plausible", 0, {}, nullptr},
+        {"TitleTooLong", 0, {61}, "the Title is longer than its field"},
+        {"NameTooLong", 61, {41}, "the Produced For is longer than its field"},
+        {"AdviserTooLong", 102, {200}, "the Produced By is longer than its field"},
+        {"DateMissing", 143, {0}, "the start date is not MM/DD/YY"},
+        {"MonthThirteen", 144, {'1', '3'}, "the start date is not MM/DD/YY"},
+        {"DayZero", 147, {'0', '0'}, "the start date is not MM/DD/YY"},
+        {"DateWithoutSlashes", 146, {'-'}, "the start date is not MM/DD/YY"},
+        {"ReductionTypeThree", 152, {3, 0}, "the debt reduction type is not 1 or 2"},
+        {"ReductionTypeZero", 152, {0, 0}, "the debt reduction type is not 1 or 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyRecord r = MakeLegacyClient(1);
+        std::copy(c.bytes.begin(), c.bytes.end(), r.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        const auto problem = LegacyRecordProblem(r);
+        EXPECT_EQ(problem.value_or("plausible"), c.problem ? c.problem : "plausible");
+    }
+}
 
-TEST_F(LegacyFileTest, ConvertsEveryRecordInOrderAndLeavesNoTemporaryFile) {
-    WriteBytes(ClientPath(), LegacyFile(5));
-    ASSERT_TRUE(clients.file().IsLegacy().value());
+class LegacyFileTest : public FilerTest {
+protected:
+    void RemoveBackups() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().rfind("QUORVANE.OL", 0) == 0) std::filesystem::remove(entry.path());
+    }
+};
+
+TEST_F(LegacyFileTest, ConvertsEveryRecordInOrderAndKeepsTheOriginal) {
+    const std::vector<std::uint8_t> legacy = LegacyFile(5);
+    WriteBytes(ClientPath(), legacy);
+    ASSERT_TRUE(clients.file().CheckLegacy().value().legacy);
     const LoadResult result = clients.LoadIndex();
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(result.converted);
+    EXPECT_EQ(result.backupName, kLegacyBackupName);
     EXPECT_EQ(FileBytes(ClientPath()).size(), 5 * kClientRecordSize);
     for (int k = 1; k <= 5; ++k) ExpectConvertedClient(RecordOnDisk(static_cast<std::size_t>(k)), k);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / kConversionFileName));
+    EXPECT_TRUE(platform::TemporaryFilesIn(folder.path(), {kConversionFileName}).empty());
+    EXPECT_EQ(FileBytes(folder.path() / kLegacyBackupName), legacy);
     EXPECT_EQ(clients.index().size(), 5U);
-    EXPECT_FALSE(clients.file().IsLegacy().value());
+    EXPECT_FALSE(clients.file().CheckLegacy().value().legacy);
+
+    // A second older file does not overwrite the first one's backup.
+    WriteBytes(ClientPath(), LegacyFile(1));
+    EXPECT_EQ(clients.LoadIndex().backupName, "QUORVANE.OL1");
+    EXPECT_EQ(FileBytes(folder.path() / kLegacyBackupName), legacy);
 }
 
 TEST_F(LegacyFileTest, ConversionThroughTheLoadingWindowOfTheFiler) {
     WriteBytes(ClientPath(), LegacyFile(2));
-    Press('\x1B');  // leaves the client list
+    // The note on the conversion, then the client list.
+    for (char key : {' ', '\x1B'}) machine.pause(std::chrono::seconds(2)).key(Char(key));
     EXPECT_FALSE(RetrieveOrDeleteClients(context));
     EXPECT_TRUE(machine.everShown("Loading Client Information"));
+    EXPECT_TRUE(machine.everShown("The original file is kept as QUORVANE.OLD."));
     EXPECT_EQ(FileBytes(ClientPath()).size(), 2 * kClientRecordSize);
+}
+
+// A current file of a size that is a whole number of older records (a few
+// stray bytes after a crash or a short copy, and an empty record tag) is
+// not "converted" into garbage: it is named, kept, and read as it is.
+TEST_F(LegacyFileTest, ACurrentFileOfALegacySizeIsNotConverted) {
+    std::vector<ClientRecord> records;
+    for (const char* name : {"Alice", "Bob", "Carol", "Dan"}) records.push_back(MakeClient(name));
+    std::vector<std::uint8_t> bytes = Concatenated(records);
+    ASSERT_EQ(bytes[0], 0);  // an empty record tag
+    bytes.resize(kLegacyRecordSize * (bytes.size() / kLegacyRecordSize + 1), 0);  // 5 x 1,069
+    WriteBytes(ClientPath(), bytes);
+    const auto check = clients.file().CheckLegacy();
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(check.value().legacy);
+    EXPECT_EQ(check.value().refusal.rfind("record 1: ", 0), 0U) << check.value().refusal;
+
+    // The refusal, then the stray bytes, each read after its sweep.
+    for (char key : {' ', ' ', '\x1B'}) machine.pause(std::chrono::seconds(2)).key(Char(key));
+    EXPECT_FALSE(RetrieveOrDeleteClients(context));
+    EXPECT_TRUE(machine.everShown("It was not converted and is read as it is."));
+    EXPECT_EQ(FileBytes(ClientPath()), bytes);
+    EXPECT_EQ(clients.index().size(), 4U);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kLegacyBackupName));
 }
 
 // Every system call of the conversion in turn fails; each time the client
 // file is either the old legacy file or the complete converted one, no
-// "TEMP.$$$" is left, and the load reports the problem.
+// temporary file is left, and the load reports the problem.
 TEST_F(LegacyFileTest, AFailureAtAnyPointLeavesOneCompleteFile) {
     const std::vector<std::uint8_t> legacy = LegacyFile(3);
     WriteBytes(ClientPath(), legacy);
@@ -165,14 +236,19 @@ TEST_F(LegacyFileTest, AFailureAtAnyPointLeavesOneCompleteFile) {
 
     for (int nth = 1; nth <= calls; ++nth) {
         SCOPED_TRACE("failing call " + std::to_string(nth));
+        RemoveBackups();
         WriteBytes(ClientPath(), legacy);
         platform::FileFaults faults;
         faults.failCall(nth, ENOSPC);
         ClientStore store(folder.path(), &faults);
-        const platform::FileStatus status = store.file().ConvertLegacy();
+        const auto status = store.file().ConvertLegacy();
         const std::vector<std::uint8_t> after = FileBytes(ClientPath());
         EXPECT_TRUE(after == legacy || after == converted);
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / kConversionFileName));
+        EXPECT_TRUE(platform::TemporaryFilesIn(folder.path(), {kConversionFileName}).empty());
+        // The new file never stands without the original kept beside it.
+        if (after == converted) {
+            EXPECT_EQ(FileBytes(folder.path() / kLegacyBackupName), legacy);
+        }
         EXPECT_FALSE(status.ok());
     }
 }
@@ -180,14 +256,16 @@ TEST_F(LegacyFileTest, AFailureAtAnyPointLeavesOneCompleteFile) {
 TEST_F(LegacyFileTest, FailedConversionShowsAMessageAndKeepsTheFile) {
     const std::vector<std::uint8_t> legacy = LegacyFile(2);
     WriteBytes(ClientPath(), legacy);
-    std::filesystem::create_directory(folder.path() / kConversionFileName);  // cannot be written
+    platform::FileFaults faults;
+    faults.failStep(platform::FileStep::Write, 1, ENOSPC);
+    ClientStore store(folder.path(), &faults);
+    FilerContext failing{ui, illustration, store};
     Press(' ');  // closes the message
-    EXPECT_FALSE(RetrieveOrDeleteClients(context));
+    EXPECT_FALSE(RetrieveOrDeleteClients(failing));
     EXPECT_TRUE(machine.everShown("The client file could not be converted to the current layout."));
-    EXPECT_TRUE(machine.everShown("TEMP.$$$: open failed: Is a directory"));
+    EXPECT_TRUE(machine.everShown("No space left on device"));
     EXPECT_FALSE(machine.everShown("There are not any saved Clients to choose from."));
     EXPECT_EQ(FileBytes(ClientPath()), legacy);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / kConversionFileName));
 }
 
 }  // namespace

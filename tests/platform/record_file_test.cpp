@@ -1,9 +1,13 @@
 #include "platform/record_file.h"
 
+#include "platform/file_calls.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -46,7 +50,7 @@ protected:
         std::ifstream in(folder / "CLIENTS.DAT", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    bool TemporaryLeft() const { return fs::exists(folder / "CLIENTS.$DA"); }
+    bool TemporaryLeft() const { return !TemporaryFilesIn(folder, {"CLIENTS.$DA"}).empty(); }
 
     fs::path folder;
 };
@@ -160,13 +164,55 @@ TEST_F(RecordFileTest, PathsThatAreNotRegularFilesAreRefusedWithoutBlocking) {
     EXPECT_FALSE(File().Append(R('a')));
 }
 
-TEST_F(RecordFileTest, AFifoInPlaceOfTheTemporaryFileStopsTheReplace) {
+// Whatever someone planted under a temporary name (a link to another
+// file, a FIFO) is neither written through nor renamed over the file.
+TEST_F(RecordFileTest, NothingPlantedUnderATemporaryNameIsUsed) {
     Put(Records("a"));
-    ASSERT_EQ(::mkfifo((folder / "CLIENTS.$DA").c_str(), 0600), 0);
-    // Opened for writing without a reader, the FIFO refuses at once (ENXIO).
-    EXPECT_FALSE(File().Replace(R('b')));
+    std::ofstream(folder / "victim") << "keep";
+    fs::create_symlink(folder / "victim", folder / "CLIENTS.$DA");
+    ASSERT_EQ(::mkfifo((folder / "CLIENTS.$DA.AAAAAA").c_str(), 0600), 0);
+    ASSERT_TRUE(File().Replace(R('b')));
+    EXPECT_EQ(Contents(), Records("b"));
+    EXPECT_FALSE(fs::is_symlink(folder / "CLIENTS.DAT"));
+    std::ifstream victim(folder / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+    EXPECT_TRUE(fs::is_symlink(folder / "CLIENTS.$DA"));
+}
+
+// A client file kept elsewhere and linked into the folder stays linked: the
+// replace goes to the link's target.
+TEST_F(RecordFileTest, ALinkedFileIsReplacedAtItsTarget) {
+    fs::create_directory(folder / "shared");
+    std::ofstream(folder / "shared" / "clients", std::ios::binary) << Records("ab");
+    fs::create_symlink("shared/clients", folder / "CLIENTS.DAT");
+    const std::size_t second[] = {2};
+    ASSERT_TRUE(File().DeleteRecords(second));
+    EXPECT_TRUE(fs::is_symlink(folder / "CLIENTS.DAT"));
     EXPECT_EQ(Contents(), Records("a"));
-    EXPECT_TRUE(fs::is_fifo(folder / "CLIENTS.$DA"));
+    EXPECT_TRUE(TemporaryFilesIn(folder / "shared", {"clients.$$"}).empty());
+}
+
+// Another user's program may not write the file; a replace must not get
+// round that by renaming a new file over it (which needs only the folder's
+// permission). Run as an unprivileged user in a child process, since the
+// test may run as root.
+TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
+    Put(Records("ab"));
+    ::chmod((folder / "CLIENTS.DAT").c_str(), 0444);
+    ::chmod(folder.c_str(), 0777);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const std::size_t second[] = {2};
+        const auto deleted = RecordFile(folder, "CLIENTS.DAT", kSize).DeleteRecords(second);
+        ::_exit(!deleted && deleted.error().errorNumber == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Contents(), Records("ab"));
 }
 
 TEST_F(RecordFileTest, ErrorsDescribeTheFileTheStepAndTheCause) {
@@ -231,9 +277,60 @@ TEST_F(RecordFileTest, AFailedDeleteLeavesTheOldFileWhole) {
 }
 
 TEST_F(RecordFileTest, TemporaryNamesKeepTheFileApart) {
-    EXPECT_EQ(RecordFile(folder, "QUORVANE.CFG", 841).temporaryPath(), folder / "QUORVANE.$CF");
-    EXPECT_EQ(RecordFile(folder, "QUORVANE.PTR", 478).temporaryPath(), folder / "QUORVANE.$PT");
-    EXPECT_EQ(RecordFile(folder, "NOTES", 10).temporaryPath(), folder / "NOTES.$$$");
+    EXPECT_EQ(RecordFile(folder, "QUORVANE.CFG", 841).temporaryPrefix(), folder / "QUORVANE.$CF");
+    EXPECT_EQ(RecordFile(folder, "QUORVANE.PTR", 478).temporaryPrefix(), folder / "QUORVANE.$PT");
+    EXPECT_EQ(RecordFile(folder, "NOTES", 10).temporaryPrefix(), folder / "NOTES.$$$");
+}
+
+// Two temporaries of one file never share a name, and the leftovers of any
+// of the program's files are found by their prefix.
+TEST_F(RecordFileTest, TemporaryFilesAreNewAndFoundByPrefix) {
+    const FileCalls calls(nullptr);
+    auto first = calls.CreateTemporary(folder / "QUORVANE.$DA");
+    auto second = calls.CreateTemporary(folder / "QUORVANE.$DA");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.value().path, second.value().path);
+    std::ofstream(folder / "QUORVANE.$CF") << "";
+    std::ofstream(folder / "QUORVANE.$DAT") << "";  // not one of ours
+    auto found = TemporaryFilesIn(folder, {"QUORVANE.$DA", "QUORVANE.$CF"});
+    std::sort(found.begin(), found.end());
+    std::vector<fs::path> expected{first.value().path, second.value().path, folder / "QUORVANE.$CF"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
+// The first save creates the file, and the folder is flushed so that the
+// new name survives a crash; a failure of that flush is told as a change
+// that was made.
+TEST_F(RecordFileTest, CreatingTheFileFlushesTheFolder) {
+    FileFaults counter;
+    ASSERT_TRUE(File(&counter).Append(R('a')));
+    EXPECT_EQ(std::count(counter.calls().begin(), counter.calls().end(), FileStep::Sync), 2);
+    fs::remove(folder / "CLIENTS.DAT");
+    FileFaults faults;
+    faults.failStep(FileStep::Sync, 2);
+    const auto appended = File(&faults).Append(R('a'));
+    ASSERT_FALSE(appended);
+    EXPECT_TRUE(appended.error().changed);
+    EXPECT_EQ(Contents(), Records("a"));
+}
+
+// A write that stops part way puts the old record back, so a failed
+// overwrite leaves the record whole and says the file is unchanged.
+TEST_F(RecordFileTest, AFailedOverwritePutsTheOldRecordBack) {
+    Put(Records("abc"));
+    FileFaults faults;
+    faults.failStep(FileStep::Write, 1, ENOSPC);
+    const auto written = File(&faults).Overwrite(2, R('x'));
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.error().changed);
+    EXPECT_EQ(Contents(), Records("abc"));
+    FileFaults syncFails;
+    syncFails.failStep(FileStep::Sync, 1);
+    const auto unsynced = File(&syncFails).Overwrite(2, R('x'));
+    ASSERT_FALSE(unsynced);
+    EXPECT_TRUE(unsynced.error().changed);
+    EXPECT_EQ(Contents(), Records("axc"));
 }
 
 }  // namespace
