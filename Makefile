@@ -1,6 +1,7 @@
 # make run   builds the program and starts it in the terminal, in run/
 # make test  builds and runs every test, then the unit tests under the sanitizers
 # make build only builds; make bench builds and runs the benchmarks
+# make stress runs the shared-folder stress and kill tests for long
 # make install installs the program, its man page and the manual under
 #   PREFIX (default /usr/local), below DESTDIR when given
 # Run as root on a fresh Debian machine, the targets first install the
@@ -12,7 +13,7 @@ PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-unit bench install clean
+.PHONY: all deps build build-asan run test test-unit stress bench install clean
 
 all: build
 
@@ -46,6 +47,11 @@ test: build build-asan
 	cd build && ctest --output-on-failure -j $(JOBS) -LE e2e
 	cd build && ctest --output-on-failure -L e2e
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+
+# Several programs on one folder for many rounds: saves, replaces, deletions,
+# imports and kills at random moments (make test runs a short version).
+stress: build
+	cd build && QUORVANE_STRESS_ROUNDS=$${ROUNDS:-300} ./tests/cli_tests --gtest_filter='SharedFolderStress*'
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BENCH=ON

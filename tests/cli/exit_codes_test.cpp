@@ -120,8 +120,17 @@ TEST_F(CliTest, DamagedFilesAreNamedAndLeftAlone) {
               std::string::npos) << listing.err;
     EXPECT_EQ(ReadFile(Path("QUORVANE.DAT")), damaged);
 
-    WriteFile(Path("QUORVANE.DAT"), std::string(1069, '\0'));
+    // Only a file whose records read as records of the earlier layout is
+    // sent to the program for conversion.
+    std::string legacy(1069, '\0');
+    legacy.replace(143, 9, "\x08" "07/15/93");
+    legacy[152] = 1;
+    WriteFile(Path("QUORVANE.DAT"), legacy);
     EXPECT_NE(Command({"clients"}).err.find("has the record layout of an earlier release"), std::string::npos);
+    WriteFile(Path("QUORVANE.DAT"), std::string(1069, '\0'));
+    const std::string zeros = Command({"clients"}).err;
+    EXPECT_EQ(zeros.find("earlier release"), std::string::npos) << zeros;
+    EXPECT_NE(zeros.find("is damaged"), std::string::npos) << zeros;
 }
 
 TEST_F(CliTest, HelpAndVersionEndWithZero) {
