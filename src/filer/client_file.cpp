@@ -139,6 +139,7 @@ FileResult<ClientSnapshot> ReadAllUnlocked(const std::filesystem::path& folder, 
     ClientSnapshot snapshot;
     snapshot.strayBytes = count.value().strayBytes;
     snapshot.stamp = platform::StampOf(folder / kClientFileName).value_or(platform::FileStamp{});
+    snapshot.stamp.changes = FileLock::Changes(folder, platform::LockedFile::Clients);
     snapshot.records.reserve(records.value().size());
     for (const platform::Record& r : records.value()) snapshot.records.push_back(ToClientRecord(r));
     return snapshot;
@@ -187,6 +188,7 @@ FileResult<std::string> ClientFile::ConvertLegacy() const {
             ConvertLegacyRecord(std::span<const std::uint8_t, kLegacyRecordSize>(old.data(), kLegacyRecordSize));
         contents.insert(contents.end(), converted.begin(), converted.end());
     }
+    lock.value().CountChange();
     auto backup = KeepBackup(folder_, platform::ResolveLinks(path()), original, faults_);
     if (!backup) return backup.error();
     auto replaced = platform::ReplaceWholeFile(path(), kConversionFileName, contents, faults_);
@@ -200,7 +202,11 @@ FileResult<ClientSnapshot> ClientFile::ReadAll() const {
     return ReadAllUnlocked(folder_, faults_);
 }
 
-std::optional<platform::FileStamp> ClientFile::Stamp() const { return platform::StampOf(path()); }
+std::optional<platform::FileStamp> ClientFile::Stamp() const {
+    auto stamp = platform::StampOf(path());
+    if (stamp) stamp->changes = FileLock::Changes(folder_, platform::LockedFile::Clients);
+    return stamp;
+}
 
 FileResult<ClientRecord> ClientFile::Read(std::size_t n) const {
     auto lock = Lock(LockMode::Shared);
@@ -233,6 +239,7 @@ FileResult<std::size_t> ClientFile::AppendAll(std::span<const ClientRecord> reco
         return count.error();
     }
     if (saved + records.size() > kMaxClients) return Refused(FileProblem::Full, path());
+    lock.value().CountChange();
     return file.AppendAll(Joined(records));
 }
 
@@ -250,6 +257,7 @@ FileResult<ChangeOutcome> ClientFile::Replace(std::size_t n, const ClientRecord&
     if (!at) at = FindByName(records, ClientName(expected));
     if (!at) return ChangeOutcome::Gone;
     const platform::RecordFile file(folder_, kClientFileName, kClientRecordSize, faults_);
+    lock.value().CountChange();
     auto overwritten = file.Overwrite(*at, record);
     if (!overwritten) return overwritten.error();
     if (written) *written = *at;
@@ -283,6 +291,7 @@ FileResult<DeleteOutcome> ClientFile::Delete(std::span<const std::size_t> hints,
         if (!taken[i]) kept.push_back(records[i]);
     // The stray bytes of a damaged end go with the rewrite, as the
     // warning at loading said they would.
+    lock.value().CountChange();
     auto replaced = platform::RecordFile(folder_, kClientFileName, kClientRecordSize, faults_).Replace(Joined(kept));
     if (!replaced) return replaced.error();
     return outcome;

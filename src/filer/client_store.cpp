@@ -72,7 +72,7 @@ const ClientRecord* ClientStore::Listed(std::size_t recordNumber) const {
 platform::FileResult<std::optional<ClientRecord>> ClientStore::ReadClient(std::size_t recordNumber) const {
     const ClientRecord* listed = Listed(recordNumber);
     if (!listed) return std::optional<ClientRecord>{};
-    if (file_.Stamp() == stamp_) return std::optional<ClientRecord>{*listed};
+    if (!Stale()) return std::optional<ClientRecord>{*listed};
     auto current = file_.ReadAll();
     if (!current) {
         if (current.error().missing()) return std::optional<ClientRecord>{};

@@ -85,6 +85,9 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds
     std::int64_t changed = 0;   // nanoseconds
+    // The changes counted by the programs that share the file (FileLock),
+    // where the caller reads them; the times alone can miss a change.
+    std::uint64_t changes = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

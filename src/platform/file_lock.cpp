@@ -62,7 +62,7 @@ FileResult<FileLock> FileLock::Acquire(const std::filesystem::path& folder, Lock
     }
     if (!waiter) {
         if (const int error = TryLock(fd.value(), file, mode, true)) return LockError(error, folder);
-        return FileLock(std::move(fd).value());
+        return FileLock(std::move(fd).value(), file);
     }
     bool waited = false;
     for (;;) {
@@ -71,7 +71,7 @@ FileResult<FileLock> FileLock::Acquire(const std::filesystem::path& folder, Lock
         waited = waited || error != 0;
         if (error != 0 && !giveUp) continue;
         if (waited) waiter->StopWaiting();
-        if (error == 0) return FileLock(std::move(fd).value());
+        if (error == 0) return FileLock(std::move(fd).value(), file);
         return LockError(error, folder);
     }
 }
@@ -81,7 +81,39 @@ FileResult<FileLock> FileLock::TryAcquire(const std::filesystem::path& folder, L
     auto fd = OpenLockFile(folder, mode, faults);
     if (!fd) return fd.error();
     if (const int error = TryLock(fd.value(), file, mode, false)) return LockError(error, folder);
-    return FileLock(std::move(fd).value());
+    return FileLock(std::move(fd).value(), file);
+}
+
+namespace {
+
+// The change counts follow the lock bytes: eight bytes each, little-endian.
+off_t CounterOffset(LockedFile file) { return 64 + 8 * static_cast<off_t>(file); }
+
+std::uint64_t ReadCounter(int fd, LockedFile file) {
+    std::uint8_t bytes[8] = {};
+    if (::pread(fd, bytes, sizeof bytes, CounterOffset(file)) != static_cast<ssize_t>(sizeof bytes)) return 0;
+    std::uint64_t count = 0;
+    for (int i = 7; i >= 0; --i) count = (count << 8) | bytes[i];
+    return count;
+}
+
+}  // namespace
+
+void FileLock::CountChange() const {
+    if (!held()) return;
+    std::uint64_t count = ReadCounter(fd_.get(), file_) + 1;
+    std::uint8_t bytes[8];
+    for (std::uint8_t& byte : bytes) {
+        byte = static_cast<std::uint8_t>(count & 0xFF);
+        count >>= 8;
+    }
+    (void)!::pwrite(fd_.get(), bytes, sizeof bytes, CounterOffset(file_));
+}
+
+std::uint64_t FileLock::Changes(const std::filesystem::path& folder, LockedFile file) {
+    const UniqueFd fd(::open((folder / kLockFileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return 0;
+    return ReadCounter(fd.get(), file);
 }
 
 bool TimedLockWaiter::KeepWaiting(LockedFile /*file*/) {

@@ -72,9 +72,20 @@ public:
 
     bool held() const { return fd_.get() >= 0; }
 
+    // Every change made under an exclusive lock is counted in the lock
+    // file, so that a program can tell for certain whether the file changed
+    // since it last read it: the file's times alone are too coarse for two
+    // changes within a few milliseconds. Best effort; never fails.
+    void CountChange() const;
+    // The count of changes made so far to `file`'s data file (0 before the
+    // first). Read without a lock; a reader compares it with the count it
+    // read under a lock.
+    static std::uint64_t Changes(const std::filesystem::path& folder, LockedFile file);
+
 private:
-    explicit FileLock(UniqueFd fd) : fd_(std::move(fd)) {}
+    FileLock(UniqueFd fd, LockedFile file) : fd_(std::move(fd)), file_(file) {}
     UniqueFd fd_;
+    LockedFile file_ = LockedFile::Clients;
 };
 
 // A waiter for programs without a screen: sleeps in short steps and gives

@@ -233,6 +233,18 @@ TEST_F(SharedFolderTest, ANewClientGoesAtTheRealEndAndTheListIsReadAgain) {
     EXPECT_TRUE(clients.FindClient("Dan").has_value());
 }
 
+// An overwrite in place keeps the file's size and, within a few
+// milliseconds, its times; the list still knows it is stale.
+TEST_F(SharedFolderTest, AChangeInPlaceMakesTheListStale) {
+    EXPECT_FALSE(clients.Stale());
+    const ClientRecord newBob = MakeClient("Bob", "changed at once");
+    ASSERT_TRUE(other.ReplaceClient(RecordOf(other, "Bob"), newBob).ok());
+    EXPECT_TRUE(clients.Stale());
+    const auto read = clients.ReadClient(RecordOf(clients, "Bob"));
+    ASSERT_TRUE(read && read.value());
+    EXPECT_EQ(*read.value(), newBob);
+}
+
 TEST_F(SharedFolderTest, ARetrieveFromAStaleListReadsTheClientItNamed) {
     const std::size_t carol = RecordOf(clients, "Carol");
     OtherDeletes("Alice");

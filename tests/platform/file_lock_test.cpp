@@ -113,6 +113,17 @@ TEST_F(FileLockTest, AKilledHolderLeavesNoLock) {
     ::close(ready[1]);
 }
 
+TEST_F(FileLockTest, ChangesAreCountedPerFile) {
+    EXPECT_EQ(FileLock::Changes(folder.path(), LockedFile::Clients), 0U);
+    for (int k = 0; k < 2; ++k) {
+        auto lock = Try(LockedFile::Clients, LockMode::Exclusive);
+        ASSERT_TRUE(lock);
+        lock.value().CountChange();
+    }
+    EXPECT_EQ(FileLock::Changes(folder.path(), LockedFile::Clients), 2U);
+    EXPECT_EQ(FileLock::Changes(folder.path(), LockedFile::Printers), 0U);
+}
+
 TEST_F(FileLockTest, AnInjectedFailureIsReported) {
     FileFaults faults;
     faults.failStep(FileStep::Lock, 1, ENOLCK);
