@@ -16,7 +16,11 @@ LoadResult ClientStore::LoadIndex() {
     marks_.assign(marks_.size(), false);
 
     auto legacy = file_.CheckLegacy();
-    if (legacy && legacy.value().legacy) {
+    if (!legacy) {
+        result.error = legacy.error();
+        return result;
+    }
+    if (legacy.value().legacy) {
         auto converted = file_.ConvertLegacy();
         if (!converted) {
             result.error = converted.error();
@@ -25,7 +29,7 @@ LoadResult ClientStore::LoadIndex() {
         }
         result.converted = true;
         result.backupName = converted.value();
-    } else if (legacy) {
+    } else {
         result.legacyRefusal = legacy.value().refusal;
     }
 

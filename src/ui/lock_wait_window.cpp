@@ -14,7 +14,7 @@ namespace {
 constexpr std::chrono::milliseconds kStep{100};
 // Waits before the window appears (about 0.3 seconds).
 constexpr int kQuietWaits = 3;
-constexpr Rect kWindow{10, 14, 9, 72};
+constexpr Rect kWindow{10, 13, 9, 72};
 
 }  // namespace
 
