@@ -35,9 +35,20 @@ start() {
     "${TMUX_CMD[@]}" set-option -s escape-time 10
 }
 
-screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t main; }
+# The session the helpers below talk to: "main", or "other" for a second
+# program started with start_other (TARGET=other press F6 ...).
+TARGET=${TARGET:-main}
 
-keys() { "${TMUX_CMD[@]}" send-keys -t main "$@"; }
+screen_text() { "${TMUX_CMD[@]}" capture-pane -p -t "$TARGET"; }
+
+keys() { "${TMUX_CMD[@]}" send-keys -t "$TARGET" "$@"; }
+
+# start_other: a second program in the same folder, beside the one start
+# began, in the session "other"; its exit code lands in $WORK/exit-code-other.
+start_other() {
+    "${TMUX_CMD[@]}" new-session -d -s other -x 80 -y 25 \
+        "cd '$WORK' && env TERM=\${TERM_UNDER_TEST:-tmux-256color} '$PROGRAM'; echo \$? > '$WORK/exit-code-other'; sleep 30"
+}
 
 # The logo that a start shows (Bypass Logo is "N" in a new configuration)
 # is passed with a key, as a person would, while a test waits for another
