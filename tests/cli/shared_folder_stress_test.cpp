@@ -218,5 +218,30 @@ TEST_F(SharedFolderStressTest, AKilledProgramLeavesTheFileWholeAndNoLock) {
     }
 }
 
+// While another program holds the client file's lock, a command waits up
+// to --wait seconds, then gives up with exit code 6 and writes nothing.
+TEST_F(CliTest, ACommandGivesUpAfterItsWait) {
+    Save(testing::MakeClient("Anne", ThreeDebts()));
+    const std::string before = testing::ReadFile(Path("QUORVANE.DAT"));
+    testing::WriteFile(Path("new.csv"), ClientsCsv({testing::MakeClient("Ben", ThreeDebts())}));
+    auto held = platform::FileLock::TryAcquire(folder(), platform::LockedFile::Clients, platform::LockMode::Exclusive);
+    ASSERT_TRUE(held);
+    for (const auto& words : {std::vector<std::string>{"--wait", "0.1", "import", Path("new.csv").string()},
+                              std::vector<std::string>{"--wait", "0.1", "clients"},
+                              std::vector<std::string>{"--wait", "0", "report", "--client", "Anne"}}) {
+        std::vector<std::string> all{"quorvane", "--folder", folder().string()};
+        all.insert(all.end(), words.begin(), words.end());
+        std::vector<const char*> argv;
+        for (const std::string& w : all) argv.push_back(w.c_str());
+        std::ostringstream out, err;
+        const auto outcome = RunCommandLine(static_cast<int>(argv.size()), argv.data(), nullptr, out, err);
+        EXPECT_EQ(outcome.exitCode, 6) << words[2];
+        EXPECT_NE(err.str().find("another program is using the client file"), std::string::npos) << err.str();
+    }
+    EXPECT_EQ(testing::ReadFile(Path("QUORVANE.DAT")), before);
+    held = platform::FileLock{};
+    EXPECT_EQ(Command({"import", Path("new.csv").string()}).exitCode, 0);
+}
+
 }  // namespace
 }  // namespace quorvane::cli
