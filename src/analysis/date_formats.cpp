@@ -37,7 +37,7 @@ struct DateParts {
 DateParts PartsOf(int year, int month, int day) {
     month = ClampInt(month, 1, 12);
     DateParts parts;
-    parts.yy = TwoDigits(year >= 100 ? year - 100 : year);
+    parts.yy = TwoDigits(year);
     parts.yyyy = std::to_string(1900 + year);
     parts.mm = TwoDigits(month);
     const int last = DaysInMonth(year, month);
@@ -52,6 +52,11 @@ int DaysInMonth(int year, int month) {
     month = ClampInt(month, 1, 12);
     if (month == 2 && year % 4 == 0) return 29;
     return kMonthLength[static_cast<std::size_t>(month - 1)];
+}
+
+int YearsSince1900(int twoDigitYear) {
+    constexpr int kFirstYearOf1900s = 69;
+    return twoDigitYear < kFirstYearOf1900s ? twoDigitYear + 100 : twoDigitYear;
 }
 
 int DateWidth(int dateFormat) { return dateFormat == 17 ? 8 : 10; }
@@ -84,7 +89,7 @@ PaymentDates StartPaymentDates(std::string_view startDate, int yearlyBasis) {
     PaymentDates dates;
     dates.month = ClampInt(TwoDigitValue(startDate, 0), 1, 12);
     dates.day = ClampInt(TwoDigitValue(startDate, 3), 1, 31);
-    dates.year = TwoDigitValue(startDate, 6);
+    dates.year = YearsSince1900(TwoDigitValue(startDate, 6));
     dates.dayText = TwoDigits(dates.day);
     dates.yearCounter = yearlyBasis == kFiscalBasis ? 0 : dates.month - 1;
     return dates;

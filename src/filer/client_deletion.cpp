@@ -9,19 +9,14 @@ namespace quorvane::filer {
 
 namespace {
 
-// The question in its shaded window; true for Y.
+// The question in its shaded-frame window; true for Y.
 bool ConfirmDeletion(ui::Ui& ui, std::size_t marked) {
     ui.screen.ClearRow(24);
-    const ui::Rect area{12, 18, 12, 69};
-    ui::RegionBuffer saved;
-    ui::RegionBuffer work;
-    ui.screen.SaveRegion(saved, area);
-    ui.screen.DrawShadowWindow(work, area, ui.settings.attributes.error, "", 6);
+    const ui::ScopedWindow window(ui, ui::Rect{12, 18, 12, 69}, ui.settings.attributes.error, 6);
     ui.screen.WriteText("You have marked " + std::to_string(marked) + " items for deletion.", 14, 13);
     ui.screen.WriteText("Are you sure you want to delete them?  Enter (Y/N)", 14, 15);
     ui::ErrorSweep(ui);
     ui::WaitYesNo(ui);
-    ui.screen.RestoreRegion(saved, area);
     return ui.lastKey == 'Y';
 }
 

@@ -14,16 +14,11 @@ constexpr std::string_view kUnconfirmed = "The client was saved, but the disk di
 
 // The " CLIENT MATCH " question; true for Y.
 bool ConfirmReplace(ui::Ui& ui, const std::string& name) {
-    const ui::Rect area{7, 18, 9, 72};
-    ui::RegionBuffer saved;
-    ui::RegionBuffer work;
-    ui.screen.SaveRegion(saved, area);
-    ui.screen.DrawShadowWindow(work, area, ui.settings.attributes.error, " CLIENT MATCH ", 1);
+    const ui::ScopedWindow window(ui, ui::Rect{7, 18, 9, 72}, ui.settings.attributes.error, 1, " CLIENT MATCH ");
     ui.screen.CentreText(name + " already exists.", 9);
     ui.screen.WriteText("Do you wish to replace the existing client info? (Y/N)", 11, 12);
     ui::ErrorSweep(ui);
     ui::WaitYesNo(ui);
-    ui.screen.RestoreRegion(saved, area);
     return ui.lastKey == 'Y';
 }
 

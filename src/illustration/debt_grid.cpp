@@ -59,7 +59,7 @@ void ShowGridValue(ui::Ui& ui, const std::string& text, int column, int row, int
 }
 
 void DrawFilledRow(ui::Ui& ui, const Illustration& illustration, int row, int textRow) {
-    ui::ShowFieldValue(ui, illustration.DebtName(row).substr(0, 17), kNameColumn, textRow, 17);
+    ui::ShowFieldValue(ui, illustration.DebtName(row).substr(0, kDebtNameWidth), kNameColumn, textRow, kDebtNameWidth);
     ShowGridValue(ui, Amount(illustration.CurrentPayment(row)), kPaymentColumn, textRow, 9);
     ShowGridValue(ui, Amount(illustration.CurrentBalance(row)), kBalanceColumn, textRow, 9);
     ShowGridValue(ui, Rate(illustration.EffectiveInterestRate(row)), kRateColumn, textRow, 7);
@@ -117,9 +117,9 @@ void SetAmount(Illustration& illustration, int field, int row, double x) {
 // name from a client file is kept whole unless its shown part is changed.
 void EditName(ui::Ui& ui, Illustration& illustration, int row, int textRow) {
     ui::ShowPromptLine(ui, "Enter the name or description of the debt.");
-    const std::string shown = illustration.DebtName(row).substr(0, 17);
+    const std::string shown = illustration.DebtName(row).substr(0, kDebtNameWidth);
     std::string name = shown;
-    ui::EditText(ui, name, kNameColumn, textRow, 17);
+    ui::EditText(ui, name, kNameColumn, textRow, kDebtNameWidth);
     // The editor drops trailing spaces, so the shown part may come back shorter.
     if (name != numbers::TrimRight(shown)) illustration.SetDebtName(row, name);
 }
@@ -151,11 +151,11 @@ void DrawColumnHeadings(ui::Ui& ui, const Illustration& illustration) {
     if (!illustration.IsLoanConsolidation()) {
         screen.WriteText("                         Minimum    Current    Current   Effective  Payoff", 2, 10);
         screen.WriteText("    Debt                 Payment    Payment    Balance   Int. Rate  Priority", 2, 11);
-        screen.WriteText(Rules({{4, 17}, {3, 9}, {2, 9}, {2, 9}, {2, 9}, {2, 8}}), 2, 12);
+        screen.WriteText(Rules({{4, kDebtNameWidth}, {3, 9}, {2, 9}, {2, 9}, {2, 9}, {2, 8}}), 2, 12);
     } else {
         screen.WriteText("                                    Current    Current   Effective        ", 2, 10);
         screen.WriteText("    Debt                            Payment    Balance   Int. Rate          ", 2, 11);
-        screen.WriteText(Rules({{4, 17}, {14, 9}, {2, 9}, {2, 9}, {10, 0}}), 2, 12);
+        screen.WriteText(Rules({{4, kDebtNameWidth}, {14, 9}, {2, 9}, {2, 9}, {10, 0}}), 2, 12);
     }
     screen.WriteText(Rules({{4, 69}}), 2, 21);
     screen.WriteText("    TOTALS:", 2, kTotalsRow);

@@ -12,6 +12,8 @@ inline constexpr int kMinimumPaymentField = 10;
 inline constexpr int kRateField = 13;
 inline constexpr int kPriorityField = 14;
 inline constexpr int kVisibleRows = 8;
+// Characters of a debt name the table shows and edits (a name may hold 25).
+inline constexpr int kDebtNameWidth = 17;
 inline constexpr int kMaxScroll = kMaxDebts - kVisibleRows;
 
 // Which rows the window shows and which one the cursor is on.

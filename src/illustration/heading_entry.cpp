@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "illustration/model/validation.h"
 #include "numbers/numbers.h"
 #include "ui/editor.h"
 #include "ui/form.h"
@@ -13,7 +14,7 @@ namespace quorvane::illustration {
 
 namespace {
 
-constexpr std::int16_t kMaxMonthsInLoan = 360;
+constexpr std::int16_t kMaxMonthsInLoan = kConsolidatedMonthLimit;
 constexpr int kOptionColumn = 23;   // values of rows 6 to 8
 constexpr int kSecondColumn = 56;   // Extra Payment, Payment Amount, Months in Loan
 

@@ -9,6 +9,7 @@ namespace quorvane::manual {
 
 void PrintManual(ui::Ui& ui, const ManualText& text, ManualPrinter& printer) {
     ui::DrawMainFrame(ui, "Manual Printing");
+    ui.Present();  // before the printer check, which can take seconds
     if (!printer.Open()) return;
     const std::string count = std::to_string(text.lineCount());
     for (int n = 1; n <= text.lineCount() && !printer.aborted(); ++n) {

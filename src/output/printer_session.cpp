@@ -49,6 +49,9 @@ void PrinterSession::ShowStatusWindow() {
 }
 
 bool PrinterSession::Open() {
+    // The caller's frame is shown before the port is tried: opening a
+    // destination, and a bypassed check's retries, can take seconds.
+    ui_.Present();
     while (!bypassCheck_ && !aborted_) {
         const platform::PrinterStatus status = ui_.machine.printerStatus(port_);
         if (!status.selected)

@@ -198,9 +198,10 @@ void RunLogoScreen(ui::Ui& ui) {
             HighlightPaidOff(ui, kLastPaidOffColumn);
             PlayPaidOff(ui, 4);
             if (KeyDuringPause(ui, kLogoFinalPauseMilliseconds)) return;
+            // The finished table stays on screen, highlights and all, until
+            // the next step draws the first line over it.
             line = 0;
             window.Empty();
-            window.Draw(ui);
         }
         if (KeyDuringPause(ui, kLogoStepMilliseconds)) return;
     }

@@ -58,6 +58,42 @@ TEST(PaymentDates, YearsPastNinetyNineWriteTwoThousand) {
     EXPECT_EQ(DateText(100, 2, 30, 18), "29 Feb 00 ");
 }
 
+struct CenturyCase {
+    std::string startDate;
+    std::string fourDigits;  // format 15
+    std::string twoDigits;   // format 1
+};
+
+// Two-digit years read as POSIX strptime's %y does: 69..99 are 1969..1999,
+// 00..68 are 2000..2068.
+TEST(PaymentDates, TwoDigitYearsFallInTheirCentury) {
+    const std::vector<CenturyCase> cases = {
+        {"01/31/27", "2027-01-31", " 01/31/27 "}, {"03/15/00", "2000-03-15", " 03/15/00 "},
+        {"12/01/68", "2068-12-01", " 12/01/68 "}, {"01/01/69", "1969-01-01", " 01/01/69 "},
+        {"06/30/98", "1998-06-30", " 06/30/98 "}, {"07/04/99", "1999-07-04", " 07/04/99 "},
+    };
+    for (const CenturyCase& c : cases) {
+        SCOPED_TRACE(c.startDate);
+        PaymentDates fourDigit = StartPaymentDates(c.startDate, kCalendarBasis);
+        PaymentDates twoDigit = fourDigit;
+        EXPECT_EQ(NextPaymentDate(fourDigit, 15), c.fourDigits);
+        EXPECT_EQ(NextPaymentDate(twoDigit, 1), c.twoDigits);
+    }
+}
+
+TEST(PaymentDates, CenturyRunsOnAcrossItsEnds) {
+    PaymentDates from2068 = StartPaymentDates("12/31/68", kCalendarBasis);
+    EXPECT_EQ(NextPaymentDate(from2068, 17), "Dec 2068");
+    EXPECT_EQ(NextPaymentDate(from2068, 15), "2069-01-31");  // not 1969
+    EXPECT_EQ(NextPaymentDate(from2068, 18), "28 Feb 69 ");
+
+    PaymentDates from2027 = StartPaymentDates("01/31/27", kCalendarBasis);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 14; ++i) texts.push_back(NextPaymentDate(from2027, 15));
+    EXPECT_EQ(texts[1], "2027-02-28");
+    EXPECT_EQ(texts[13], "2028-02-29");  // 2028 is a leap year
+}
+
 struct BasisCase {
     std::string startDate;
     int basis;

@@ -118,6 +118,28 @@ illustration::Illustration ConsolidationScheduleOnlyCumulativeFiscal() {
     return result;
 }
 
+// Two-digit years below 69 are in the 2000s, so that the four-digit
+// formats and the leap years fall where the calendar has them.
+illustration::Illustration PayoffFrom2027() {
+    auto result = MakeIllustration(testing::FiveTypicalDebts(), "01/31/27");
+    result.SetDateFormat(15);
+    return result;
+}
+
+illustration::Illustration ConsolidationFrom2024() {
+    auto result = Consolidation(1);
+    result.SetStartDate("03/15/24");
+    result.SetDateFormat(17);
+    return result;
+}
+
+// Years 69 to 99 stay in the 1900s and run on into 2000.
+illustration::Illustration PayoffFrom1998() {
+    auto result = MakeIllustration(testing::FiveTypicalDebts(), "06/30/98");
+    result.SetDateFormat(10);
+    return result;
+}
+
 ReportSettings WithHeaderLines() {
     ReportSettings settings;
     settings.headerLines = {"Sample Financial Services", "", "123 Main Street"};
@@ -137,6 +159,9 @@ std::vector<GoldenCase> GoldenCases() {
         {"consolidation_summary_only_dollars.txt", ConsolidationSummaryOnlyDollars, {}},
         {"consolidation_schedule_only_cumulative_fiscal_8lpi.txt", ConsolidationScheduleOnlyCumulativeFiscal,
          eightLines},
+        {"century_payoff_from_2027.txt", PayoffFrom2027, {}},
+        {"century_consolidation_from_2024.txt", ConsolidationFrom2024, {}},
+        {"century_payoff_from_1998.txt", PayoffFrom1998, {}},
     };
 }
 
@@ -195,6 +220,29 @@ INSTANTIATE_TEST_SUITE_P(Reports, GoldenReport, ::testing::ValuesIn(GoldenCases(
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return info.param.file.substr(0, info.param.file.find('.'));
                          });
+
+// The golden files of the century cases hold the dates where the calendar
+// has them; this says which, so that a rewrite cannot take the fault back in.
+struct CenturyCase {
+    std::string name;
+    std::function<illustration::Illustration()> illustration;
+    std::vector<std::string> shown;
+    std::vector<std::string> absent;
+};
+
+TEST(GoldenReport, CenturyCasesShowTheirYears) {
+    const std::vector<CenturyCase> cases = {
+        {"payoff from 01/31/27", PayoffFrom2027, {"2027-01-31", "2027-02-28", "2028-02-29"}, {"1927-", "1928-"}},
+        {"consolidation from 03/15/24", ConsolidationFrom2024, {"Mar 2024", "Dec 2024", "Jan 2025"}, {"1924", "1925"}},
+        {"payoff from 06/30/98", PayoffFrom1998, {"30/06/1998", "30/12/1999", "30/01/2000", "29/02/2000"}, {"2098"}},
+    };
+    for (const CenturyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = testing::AsciiFile(testing::Generate(c.illustration())->buffer);
+        for (const std::string& date : c.shown) EXPECT_NE(report.find(date), std::string::npos) << date;
+        for (const std::string& date : c.absent) EXPECT_EQ(report.find(date), std::string::npos) << date;
+    }
+}
 
 }  // namespace
 }  // namespace quorvane::analysis

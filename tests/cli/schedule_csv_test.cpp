@@ -61,6 +61,19 @@ TEST_F(ScheduleCsvTest, ConsolidationMatchesItsGoldenFiles) {
     EXPECT_EQ(Csv(client, "summary-csv"), Golden("consolidation_summary.csv"));
 }
 
+// ISO dates carry the century of the two-digit year: 00..68 in the 2000s.
+TEST_F(ScheduleCsvTest, DatesFromTwoDigitYearsFallInTheirCentury) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"01/31/27", "1,2027-01-31,"}, {"06/30/98", "1,1998-06-30,"}, {"12/15/68", "1,2068-12-15,"}};
+    for (const auto& [start, firstRow] : cases) {
+        SCOPED_TRACE(start);
+        const std::string csv = Csv(MakeClient("Start " + start, ThreeDebts(), start), "csv");
+        EXPECT_NE(csv.find("\r\n" + firstRow), std::string::npos);
+    }
+    const std::string leap = Csv(MakeClient("Leap", ThreeDebts(), "01/31/27"), "csv");
+    EXPECT_NE(leap.find(",2028-02-29,"), std::string::npos);
+}
+
 TEST_F(ScheduleCsvTest, ConsolidationFiguresAgreeWithTheReportSchedule) {
     const std::string csv = Csv(Consolidation("Bob"), "csv");
     // "PMT #  date  payment  interest  principal  balance" rows of the report.

@@ -6,6 +6,7 @@
 
 #include "config/configuration_file.h"
 #include "printer_fixture.h"
+#include "ui/window_geometry.h"
 
 namespace quorvane::config {
 namespace {
@@ -143,6 +144,37 @@ TEST_F(PrinterUtilityTest, AnswerNShowsTheListAgainAndYDeletesTheChosenOne) {
     // The index matches the file again, record numbers included.
     ASSERT_EQ(state.index.size(), 2u);
     EXPECT_EQ(state.index.entry(2), (ui::NameEntry{"Bravo", 2}));
+}
+
+// The two questions fill the whole rectangle they open, with no shadow, as
+// the filer's questions do.
+TEST_F(PrinterUtilityTest, QuestionsFillTheirWholeRectangleWithoutAShadow) {
+    struct Case {
+        const char* keys;
+        int textRow;
+        const char* text;
+        ui::Rect rect;
+        int style;
+    };
+    const Case cases[] = {
+        {"3Laser<Esc>3<Esc>", 7, " PRINTER MATCH ", ui::Rect{7, 18, 9, 74}, 1},
+        {"2\rN<Esc><Esc>", 13, "Are you sure you want to delete the following:", ui::Rect{12, 18, 12, 69}, 6},
+    };
+    Store({"Laser"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        machine.frames.clear();
+        Run(c.keys);
+        const platform::Cells* question = nullptr;
+        for (const platform::Cells& frame : machine.frames) {
+            std::string row;
+            for (int column = 1; column <= 80; ++column)
+                row.push_back(static_cast<char>(frame[static_cast<std::size_t>((c.textRow - 1) * 80 + column - 1)].ch));
+            if (row.find(c.text) != std::string::npos) question = &frame;
+        }
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(ui::testing::PlainWindowProblem(*question, c.rect, ui.settings.attributes.error, c.style), "");
+    }
 }
 
 TEST_F(PrinterUtilityTest, MissingFileMessages) {

@@ -125,4 +125,17 @@ expect_style 3 "Title       :" "fg=d bg=d bold=0 rev=0" "monochrome, the Screen 
 expect_style 2 "Debt Entry " "fg=d bg=d bold=1 rev=0" "monochrome, the Status attribute"
 expect_style 23 "INSERT" "fg=d bg=d bold=1 rev=0" "monochrome, a status box"
 leave
+
+# NO_COLOR on the 256-colour terminal: the looks of the monochrome one.
+export TERM_UNDER_TEST=tmux-256color
+rm -f "$WORK/exit-code"
+start NO_COLOR=1
+wait_for "Enter the title you want displayed on the report."
+press IC
+wait_for "INSERT"
+sleep 0.3
+expect_style 3 "Title       :" "fg=d bg=d bold=0 rev=0" "NO_COLOR, the Screen attribute"
+expect_style 2 "Debt Entry " "fg=d bg=d bold=1 rev=0" "NO_COLOR, the Status attribute"
+expect_style 23 "INSERT" "fg=d bg=d bold=1 rev=0" "NO_COLOR, a status box"
+leave
 echo "1 passed, 0 failed"

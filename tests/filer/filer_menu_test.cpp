@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "filer_fixture.h"
 #include "platform/file_faults.h"
+#include "ui/window_geometry.h"
 
 namespace quorvane::filer {
 namespace {
@@ -92,6 +95,38 @@ TEST_P(ReplaceTest, SavingTwiceUnderOneNameAsksFirst) {
     EXPECT_EQ(RecordsOnDisk(), 1U);
     EXPECT_EQ(RecordTitle(1), GetParam().replaced ? "Second" : "First");
     EXPECT_EQ(clients.index().size(), 1U);
+}
+
+// Both questions open a plain window on the whole rectangle they name, as
+// the printer utility's questions do: no drop shadow takes its last row and
+// columns. The script ends while the question waits for its answer.
+TEST_F(FilerMenuTest, QuestionsFillTheirWholeRectangleWithoutAShadow) {
+    struct Case {
+        const char* question;
+        std::function<void()> open;
+        ui::Rect rect;
+        int style;
+    };
+    const Case cases[] = {
+        {"client match",
+         [&] {
+             SaveAs("Pat Smith");
+             SaveAs("Pat Smith");
+         },
+         ui::Rect{7, 18, 9, 72}, 1},
+        {"deletion",
+         [&] {
+             WriteNumberedClients(3);
+             Press({kF2, kF3});
+             RetrieveOrDeleteClients(context);
+         },
+         ui::Rect{12, 18, 12, 69}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_THROW(c.open(), platform::ShutdownRequested);
+        EXPECT_EQ(ui::testing::PlainWindowProblem(machine.screen(), c.rect, ui.settings.attributes.error, c.style), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReplaceTest,

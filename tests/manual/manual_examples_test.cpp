@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/date_formats.h"
+#include "illustration/model/debt_formulas.h"
+#include "illustration/model/validation.h"
 #include "illustration/rate_calculator.h"
 #include "manual_examples.h"
 #include "shipped_manual.h"
@@ -150,6 +153,43 @@ TEST(ManualExamples, TheHouseholdPaidAsNow) {
         EXPECT_NE(report.find(row), std::string::npos) << row;
     EXPECT_NE(ManualProse().find("the Visa takes 41 months, the Car Loan and the Store Card 23"),
               std::string::npos);
+}
+
+// Chapter 8: 1,000.00 at 18% and the least minimum payment the checks take.
+TEST(ManualExamples, TheLeastMinimumPaymentOfAThousandAt18Percent) {
+    struct Case {
+        double minimum;
+        std::optional<illustration::ValidationCheck> refusal;
+    };
+    const Case cases[] = {
+        {13.89, illustration::ValidationCheck::MinimumPaymentNeverRepays},
+        {13.90, illustration::ValidationCheck::MinimumPaymentTooLong},
+        {13.98, illustration::ValidationCheck::MinimumPaymentTooLong},
+        {13.99, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        const illustration::Illustration debt =
+            analysis::testing::MakeIllustration({{"Loan", c.minimum, c.minimum, 1000.0, 18.0}});
+        const auto failure = illustration::ValidateIllustration(debt);
+        EXPECT_EQ(failure ? std::optional(failure->check) : std::nullopt, c.refusal);
+    }
+    const double monthly = illustration::MonthlyRate(18.0);
+    EXPECT_EQ(numbers::FormatNumber(illustration::FirstMonthInterest(1000.0, monthly), 1, 2), "13.89");
+    EXPECT_EQ(illustration::MonthsToRepay(1000.0, 13.99, monthly, 361), 358);
+    EXPECT_NE(ManualProse().find("13.99 is the least accepted, and repays it in 358 months"), std::string::npos);
+}
+
+// Chapter 6, method 8: the term by formula, rounded, against the payments
+// the summary counts (41, 23 and 23, checked above).
+TEST(ManualExamples, TermsOfTheShortestTermMethod) {
+    const struct {
+        double balance, payment, rate;
+        int term;
+    } debts[] = {{2400.0, 80.0, 19.5618, 40}, {3900.0, 190.0, 8.5, 22}, {650.0, 35.0, 22.0, 22}, {300.0, 50.0, 0.0, 6}};
+    for (const auto& d : debts)
+        EXPECT_EQ(illustration::TermInMonths(d.balance, d.payment, illustration::MonthlyRate(d.rate)), d.term);
+    EXPECT_NE(ManualProse().find("Doctor 6, Car Loan 22, Store Card 22, Visa 40"), std::string::npos);
 }
 
 TEST(ManualExamples, PayoffMatrixOptions) {

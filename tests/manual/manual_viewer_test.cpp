@@ -31,10 +31,12 @@ std::string NumberedManual(int count) {
 // `linesBeforeAbort` lines when that is not 0.
 class RecordingPrinter : public ManualPrinter {
 public:
-    RecordingPrinter(std::vector<std::string>& log, int linesBeforeAbort)
-        : log_(log), linesBeforeAbort_(linesBeforeAbort) {}
+    RecordingPrinter(std::vector<std::string>& log, int linesBeforeAbort, const platform::ScriptedPlatform& machine,
+                     std::string& titleAtOpen)
+        : log_(log), linesBeforeAbort_(linesBeforeAbort), machine_(machine), titleAtOpen_(titleAtOpen) {}
     bool Open() override {
         log_.push_back("open");
+        titleAtOpen_ = machine_.rowText(2);
         return true;
     }
     void WriteText(std::string_view text) override { log_.push_back("text:" + std::string(text)); }
@@ -48,6 +50,8 @@ public:
 private:
     std::vector<std::string>& log_;
     int linesBeforeAbort_;
+    const platform::ScriptedPlatform& machine_;
+    std::string& titleAtOpen_;  // row 2 as the user saw it when the printer was opened
     int lines_ = 0;
     bool aborted_ = false;
 };
@@ -64,7 +68,7 @@ public:
             reportOutdated,
             [this] { events.push_back("release"); },
             [this] { events.push_back("allocate"); },
-            [this] { return std::make_unique<RecordingPrinter>(events, linesBeforeAbort); },
+            [this] { return std::make_unique<RecordingPrinter>(events, linesBeforeAbort, machine, titleAtOpen); },
             &faults,
         };
     }
@@ -93,6 +97,7 @@ public:
     bool reportOutdated = false;
     std::vector<std::string> events;  // memory and printer, in order
     int linesBeforeAbort = 0;
+    std::string titleAtOpen;
 };
 
 TEST_F(ManualViewerTest, OpensOnTheFirstTwentyLinesAndStopsAtTheEnd) {
@@ -172,6 +177,8 @@ TEST_F(ManualViewerTest, PrintsAfterYesWithFormFeedLinesWithoutALineEnd) {
     Run();
     EXPECT_TRUE(machine.everShown("Are you sure you want to print the manual? (Y/N)"));
     EXPECT_TRUE(machine.everShown("\xB4 Manual Printing \xC3"));
+    // The frame is on screen before the printer check, which may take seconds.
+    EXPECT_NE(titleAtOpen.find("\xB4 Manual Printing \xC3"), std::string::npos);
     EXPECT_TRUE(machine.everShown("   Printing Line 3 of 3   "));
     EXPECT_EQ(events, (std::vector<std::string>{"release", "open", "line:Page one", "text: \f ",
                                                 "line:Page two", "close", "allocate"}));

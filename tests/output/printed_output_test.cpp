@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "output/printer_session.h"
 #include "output_fixture.h"
+#include "ui/windows.h"
 
 namespace quorvane::output {
 namespace {
@@ -192,6 +194,32 @@ TEST_F(PrintedOutputTest, BypassedCheckRetriesABoundedNumberOfTimesThenAsks) {
     PrintReport(ui, SyntheticReport(60), 60, configuration.activePrinter, configuration.printing);
     EXPECT_TRUE(machine.everShown("          Printer is not On-Line."));
     EXPECT_TRUE(Printed().empty());
+}
+
+// Keeps the heading row the user saw when the program first slept.
+class FirstSleepPlatform : public platform::ScriptedPlatform {
+public:
+    void sleepFor(std::chrono::milliseconds duration) override {
+        if (!slept) headingAtFirstSleep = rowText(2);
+        slept = true;
+        ScriptedPlatform::sleepFor(duration);
+    }
+    bool slept = false;
+    std::string headingAtFirstSleep;
+};
+
+// The retries of a bypassed check take seconds; the printing frame drawn
+// before them is on screen while they run, not the screen before it.
+TEST(PrinterSessionTest, TheFrameIsShownBeforeABypassedCheckRetries) {
+    FirstSleepPlatform machine;
+    ui::Ui ui{machine};
+    machine.setPrinterOnLine(1, false);
+    machine.pause(std::chrono::seconds(1)).key(Char('\x1B'));
+    ui::DrawMainFrame(ui, "Report Printing");
+    PrinterSession session(ui, 1, true);
+    EXPECT_FALSE(session.Open());
+    ASSERT_TRUE(machine.slept);
+    EXPECT_NE(machine.headingAtFirstSleep.find("\xB4 Report Printing \xC3"), std::string::npos);
 }
 
 TEST_F(PrintedOutputTest, PauseAfterEachPageWaitsForAKeyAfterTheFormFeed) {

@@ -117,17 +117,23 @@ TEST_F(LogoScreenTest, HighlightsEachPaidOffWhileItIsOnTheLastRow) {
 
 TEST_F(LogoScreenTest, StartsAgainAfterTheLastLineAndItsPause) {
     const int lastLine = 30 * kStep;
-    // In the 800 ms pause the last lines stay; then the window empties for one
-    // step; then line 1 comes back, and the whole table runs again.
+    // In the 800 ms pause and the step after it the last seven lines stay,
+    // the last PAID OFF still highlighted; then line 1 is drawn alone in the
+    // emptied window, and the whole table runs again.
     struct Case {
         int elapsed;
         std::string topRowStartsWith;
+        std::string bottomRowStartsWith;
+        bool lastPaidOffHighlighted;
     };
+    const std::string blank(13, ' ');
     const Case cases[] = {
-        {lastLine + kLogoFinalPauseMilliseconds - 10, "24      70.00"},  // table line 25
-        {lastLine + kLogoFinalPauseMilliseconds + 10, std::string(13, ' ')},
-        {lastLine + kLogoFinalPauseMilliseconds + kStep + 10, " 1      70.00"},
-        {2 * (lastLine + kLogoFinalPauseMilliseconds + kStep) + 19 * kStep + 10, "13      70.00"},
+        {lastLine + kLogoFinalPauseMilliseconds - 10, "24      70.00", "29      14.06", true},  // table line 25
+        {lastLine + kLogoFinalPauseMilliseconds + 10, "24      70.00", "29      14.06", true},
+        {lastLine + kLogoFinalPauseMilliseconds + kStep - 10, "24      70.00", "29      14.06", true},
+        {lastLine + kLogoFinalPauseMilliseconds + kStep + 10, " 1      70.00", blank, false},
+        {2 * (lastLine + kLogoFinalPauseMilliseconds + kStep) + 19 * kStep + 10, "13      70.00", "19      70.00",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);
@@ -137,6 +143,9 @@ TEST_F(LogoScreenTest, StartsAgainAfterTheLastLineAndItsPause) {
         m.pause(milliseconds(c.elapsed)).key(Char('x'));
         RunLogoScreen(u);
         EXPECT_EQ(u.screen.rowText(15).substr(20, 13), c.topRowStartsWith);
+        EXPECT_EQ(u.screen.rowText(21).substr(20, 13), c.bottomRowStartsWith);
+        const std::uint8_t want = c.lastPaidOffHighlighted ? u.settings.attributes.fkey : u.settings.attributes.screen;
+        for (int column = 64; column < 72; ++column) EXPECT_EQ(u.screen.at(column, 21).attr, want) << column;
     }
 }
 

@@ -8,10 +8,6 @@ namespace quorvane::illustration {
 
 namespace {
 
-// Month limits of the analysis: a single debt at its minimum payment may take
-// up to 361 months (the payoff tables), a consolidated loan at most 360.
-constexpr int kDebtMonthLimit = 361;
-constexpr int kConsolidatedMonthLimit = 360;
 // Months the consolidated loan's schedule can hold: 360 and the small extra
 // payment a 360-month "Term" loan can need after rounding.
 constexpr int kConsolidatedScheduleMonths = 361;

@@ -25,6 +25,11 @@ enum class ValidationCheck {
     DuplicatePriority,              // K
 };
 
+// Month limits of the analysis: a single debt at its minimum payment may take
+// up to 361 months (the payoff tables), a consolidated loan at most 360.
+inline constexpr int kDebtMonthLimit = 361;
+inline constexpr int kConsolidatedMonthLimit = 360;
+
 // Debt entry screen field numbers of the values a failure is about, for the
 // screen that may want to point at them.
 inline constexpr int kFieldNone = 0;

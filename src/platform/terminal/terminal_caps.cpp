@@ -36,7 +36,7 @@ std::string WithoutPadding(const std::string& s) {
     return text;
 }
 
-TerminalCaps LoadTerminalCaps(const char* colorTerm) {
+TerminalCaps LoadTerminalCaps(const char* colorTerm, const char* noColor) {
     TerminalCaps caps;
     caps.cup = String("cup");
     caps.hpa = String("hpa");
@@ -72,6 +72,10 @@ TerminalCaps LoadTerminalCaps(const char* colorTerm) {
     const bool rgbEnv = colorTerm != nullptr &&
                         (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0);
     caps.direct = (rgbFlag || rgbEnv) && TakesPrivateModes(caps.cup);
+    if (noColor != nullptr && *noColor != '\0') {
+        caps.colours = 0;
+        caps.direct = false;
+    }
     if (const std::string sync = String("Sync"); !sync.empty()) {
         caps.syncBegin = tiparm(sync.c_str(), 1);
         caps.syncEnd = tiparm(sync.c_str(), 2);

@@ -23,8 +23,10 @@ struct TerminalCaps {
 
 // The capabilities of the terminal set up last (setupterm or newterm).
 // colorTerm: the COLORTERM variable (may be nullptr); "truecolor" and
-// "24bit" say the terminal takes RGB colours.
-TerminalCaps LoadTerminalCaps(const char* colorTerm);
+// "24bit" say the terminal takes RGB colours. noColor: the NO_COLOR
+// variable (may be nullptr); any non-empty value asks for no colours, and
+// the terminal is then used as a monochrome one.
+TerminalCaps LoadTerminalCaps(const char* colorTerm, const char* noColor = nullptr);
 
 // s without its padding delays ("$<5>").
 std::string WithoutPadding(const std::string& s);

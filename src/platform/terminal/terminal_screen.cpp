@@ -35,7 +35,7 @@ std::vector<std::string> SizeMessageLines(int width, int height) {
     return lines;
 }
 
-TerminalScreen::TerminalScreen(bool unicode) : writer_(LoadTerminalCaps(std::getenv("COLORTERM")), unicode) {}
+TerminalScreen::TerminalScreen(bool unicode) : writer_(LoadTerminalCaps(std::getenv("COLORTERM"), std::getenv("NO_COLOR")), unicode) {}
 
 void TerminalScreen::send(const std::string& text) {
     std::size_t done = 0;

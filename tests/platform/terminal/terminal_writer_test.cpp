@@ -28,6 +28,7 @@ struct TerminalCase {
     const char* colorTerm;
     int forceColours;  // 0: as the entry says
     ColourDepth depth;
+    const char* noColor = nullptr;  // the NO_COLOR variable
 };
 
 const TerminalCase kTerminals[] = {
@@ -38,6 +39,10 @@ const TerminalCase kTerminals[] = {
     {"linux", "linux", nullptr, 0, ColourDepth::Eight},
     {"tmux", "tmux-256color", nullptr, 0, ColourDepth::Palette},
     {"mono", "vt100", nullptr, 0, ColourDepth::Mono},
+    // NO_COLOR with any value but the empty one: a colour terminal is used as
+    // a monochrome one.
+    {"no_color", "xterm-256color", "truecolor", 0, ColourDepth::Mono, "1"},
+    {"no_color_empty", "xterm-256color", nullptr, 0, ColourDepth::Palette, ""},
 };
 
 void PrintTo(const TerminalCase& c, std::ostream* out) { *out << c.name; }
@@ -46,7 +51,7 @@ TerminalCaps CapsOf(const TerminalCase& c) {
     const int devnull = ::open("/dev/null", O_WRONLY);
     int status = 0;
     EXPECT_EQ(setupterm(c.term, devnull, &status), OK) << c.term;
-    TerminalCaps caps = LoadTerminalCaps(c.colorTerm);
+    TerminalCaps caps = LoadTerminalCaps(c.colorTerm, c.noColor);
     del_curterm(cur_term);
     cur_term = nullptr;
     ::close(devnull);
