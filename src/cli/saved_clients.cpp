@@ -67,14 +67,18 @@ SavedClients ReadSavedClients(const std::filesystem::path& folder) {
     return result;
 }
 
+std::optional<CommandError> CheckRoomFor(std::size_t saved, std::size_t added) {
+    if (saved + added <= kMaxClients) return std::nullopt;
+    return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
+                                            " clients; it has " + std::to_string(saved) + " and the import adds " +
+                                            std::to_string(added));
+}
+
 std::optional<CommandError> AddClients(const std::filesystem::path& folder,
                                        const std::vector<illustration::Illustration>& added) {
     const SavedClients saved = ReadSavedClients(folder);
     if (saved.error) return saved.error;
-    if (saved.clients.size() + added.size() > kMaxClients)
-        return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
-                                                " clients; it has " + std::to_string(saved.clients.size()) +
-                                                " and the import adds " + std::to_string(added.size()));
+    if (auto full = CheckRoomFor(saved.clients.size(), added.size())) return full;
     std::vector<std::uint8_t> contents;
     contents.reserve((saved.clients.size() + added.size()) * illustration::kIllustrationSize);
     for (const auto* group : {&saved.clients, &added}) {
@@ -86,14 +90,6 @@ std::optional<CommandError> AddClients(const std::filesystem::path& folder,
     const platform::FileStatus status = ClientFile(folder).Replace(contents);
     if (!status) return CommandError(kFileProblem, "cannot write the client file: " + status.error().describe());
     return std::nullopt;
-}
-
-std::optional<std::size_t> FindClient(const std::vector<illustration::Illustration>& clients,
-                                      std::string_view name) {
-    const ui::NameIndex index = IndexOf(clients);
-    const auto entry = index.FindFirst(name);
-    if (!entry) return std::nullopt;
-    return static_cast<std::size_t>(index.entry(*entry).recordNumber - 1);
 }
 
 std::vector<std::size_t> ClientListOrder(const std::vector<illustration::Illustration>& clients) {
