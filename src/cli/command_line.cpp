@@ -175,8 +175,9 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, const char*
     AddClients(app, table, o);
     // Asked by the shell completion scripts; not shown in the help.
     app.add_subcommand(kCompleteCommand, "")->group("");
-    app.footer("Exit codes: 0 done, 2 bad usage, 3 unknown client, 4 client refused by the report checks,\n"
-               "5 report beyond capacity, 6 damaged, missing or unwritable file.  See quorvane(1).");
+    app.footer("Exit codes: 0 done, 2 bad usage, 3 unknown client (or a name several share), 4 client\n"
+               "refused by the report checks, 5 report beyond capacity, 6 damaged, missing or unwritable\n"
+               "file.  - is standard output for -o and standard input for import.  See quorvane(1).");
 
     CommandLineOutcome outcome;
     if (argc >= 2 && std::strcmp(argv[1], kCompleteCommand) == 0) {

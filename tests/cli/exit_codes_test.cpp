@@ -208,6 +208,10 @@ TEST_F(CliTest, WithoutACommandTheProgramRunsInTheChosenFolder) {
     EXPECT_FALSE(lastOutcome.runInteractive);
     EXPECT_EQ(missing.exitCode, kBadUsage);
     EXPECT_EQ(missing.err, "quorvane: QUORVANE_HOME names no folder: /nonexistent/quorvane\n");
+    const CommandRun named = CommandWithoutFolder({"quorvane", "--folder", "/nonexistent/q", "clients"});
+    EXPECT_EQ(named.exitCode, kBadUsage);
+    EXPECT_EQ(named.err, "quorvane: --folder names no folder: /nonexistent/q\n"
+                         "Try 'quorvane --help' for more information.\n");
 }
 
 TEST_F(CliTest, CommandsReadTheFolderOfQuorvaneHome) {
