@@ -91,7 +91,7 @@ struct PointlessOption {
     const char* reason;
 };
 
-bool CsvFormat(const Options& o) { return o.report.format != "text"; }
+bool CsvFormat(const Options& o) { return o.report.format == "csv" || o.report.format == "summary-csv"; }
 
 const std::vector<PointlessOption>& PointlessOptions() {
     static const std::vector<PointlessOption> rules{
