@@ -2,18 +2,22 @@
 # make test  builds and runs every test, then the unit tests under the sanitizers
 # make build only builds; make bench builds and runs the benchmarks
 # make stress runs the shared-folder stress and kill tests for long
-# make install installs the program, its man page and the manual under
-#   PREFIX (default /usr/local), below DESTDIR when given
+# make install builds the program alone (no tests) and installs it stripped,
+#   with its man page, the manual and the bash, zsh and fish completions,
+#   under PREFIX (default /usr/local), below DESTDIR when given;
+#   make uninstall removes them again
+# make deb   builds the Debian package in build-deb/ and checks it with lintian
+#   (make test-deb also installs it into a staging root and runs it)
 # Run as root on a fresh Debian machine, the targets first install the
 # Debian packages they need.
 
 PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
             libgmock-dev libbenchmark-dev libcli11-dev man-db tmux ninja-build cups-daemon cups-client \
-            libvterm-dev
+            libvterm-dev bash-completion zsh fish debhelper dpkg-dev lintian
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-unit stress bench install clean
+.PHONY: all deps configure build build-asan run test test-unit stress bench install uninstall deb test-deb clean
 
 all: build
 
@@ -30,8 +34,10 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
@@ -59,8 +65,29 @@ bench: deps
 	cd build-bench && for b in bench/*_bench; do [ -x "$$b" ] && "./$$b"; done; \
 	  for s in ../bench/*.sh; do [ -f "$$s" ] && bash "$$s" ./quorvane; done; true
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+install: configure
+	cmake --build build -j $(JOBS) --target quorvane
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)" --strip
+
+# What install puts below PREFIX (src/CMakeLists.txt).
+INSTALLED := bin/quorvane share/man/man1/quorvane.1 share/doc/quorvane/QUORVANE.DOC \
+             share/bash-completion/completions/quorvane share/zsh/site-functions/_quorvane \
+             share/fish/vendor_completions.d/quorvane.fish
+
+uninstall:
+	cd "$(DESTDIR)$(PREFIX)" && rm -f $(INSTALLED)
+	rmdir "$(DESTDIR)$(PREFIX)/share/doc/quorvane" 2>/dev/null || true
+
+# The package is built from a copy of the tree, so that dpkg-buildpackage
+# leaves its files in build-deb/ and not beside the tree.
+deb: deps
+	rm -rf build-deb && mkdir -p build-deb/quorvane
+	tar --exclude='./build*' --exclude=./run --exclude=./.git -cf - . | tar -xf - -C build-deb/quorvane
+	cd build-deb/quorvane && dpkg-buildpackage -b -us -uc
+	lintian --fail-on error build-deb/quorvane_*.deb
+
+test-deb: deb
+	bash tests/package/deb_test.sh build-deb
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-deb

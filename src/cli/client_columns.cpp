@@ -1,6 +1,7 @@
 #include "cli/client_columns.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,25 +16,39 @@ namespace {
 using illustration::Illustration;
 using Reason = std::optional<std::string>;
 
-// A number as the screen's fields take it: digits, at most `decimals` of
-// them after a point, not negative, at most `largest`.
-std::optional<double> ParseAmount(const std::string& text, int decimals, double largest, Reason& reason) {
-    const std::size_t point = text.find('.');
-    const std::string whole = text.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    const auto digitsOnly = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
-    if (text.empty() || (whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction) ||
-        (point != std::string::npos && fraction.empty())) {
+// 2^127: the six-byte real's exponent byte holds powers of two up to 2^126.
+const double kLargestReal = std::ldexp(1.0, 127);
+
+bool DigitsOnly(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// Digits with an optional point and fraction, then an optional exponent
+// (the export writes one only for values that need it).
+bool IsDecimalText(const std::string& text) {
+    const std::size_t exponent = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, exponent);
+    const std::size_t point = mantissa.find('.');
+    const std::string whole = mantissa.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : mantissa.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !DigitsOnly(whole) || !DigitsOnly(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        return false;
+    if (exponent == std::string::npos) return true;
+    std::string power = text.substr(exponent + 1);
+    if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.erase(0, 1);
+    return !power.empty() && DigitsOnly(power);
+}
+
+// Any amount the record's six-byte real holds, however many decimals: the
+// stored real is the one nearest to the text, so the export's texts come
+// back byte for byte. Negative amounts are refused; no field takes one.
+std::optional<double> ParseAmount(const std::string& text, Reason& reason) {
+    if (!IsDecimalText(text)) {
         reason = "\"" + text + "\" is not a number of the form 123.45";
         return std::nullopt;
     }
-    if (static_cast<int>(fraction.size()) > decimals) {
-        reason = "\"" + text + "\" has more than " + std::to_string(decimals) + " decimals";
-        return std::nullopt;
-    }
     const double value = std::strtod(text.c_str(), nullptr);
-    if (value > largest) {
-        reason = "\"" + text + "\" is larger than the field takes";
+    if (!std::isfinite(value) || value >= kLargestReal) {
+        reason = "\"" + text + "\" is larger than the record can hold";
         return std::nullopt;
     }
     return value;
@@ -59,11 +74,12 @@ std::optional<bool> ParseYesNo(const std::string& text, Reason& reason) {
 std::optional<std::string> ParseText(const std::string& text, std::size_t longest, bool required, Reason& reason) {
     const auto bytes = platform::cp437::FromUtf8(text);
     if (!bytes) {
-        reason = "holds a character the program cannot show";
+        const auto at = FirstUnshownCharacter(text);
+        reason = at ? UnshownCharacterReason(text, *at) : "is not UTF-8 text";
         return std::nullopt;
     }
     if (bytes->size() > longest) {
-        reason = "is longer than " + std::to_string(longest) + " characters";
+        reason = "is longer than the " + std::to_string(longest) + " characters the record holds";
         return std::nullopt;
     }
     if (required && bytes->empty()) {
@@ -87,11 +103,11 @@ ClientColumn TextColumn(const char* name, std::size_t longest, bool required, Ge
 }
 
 template <typename Get, typename Set>
-ClientColumn AmountColumn(const char* name, int decimals, double largest, Get get, Set set) {
+ClientColumn AmountColumn(const char* name, Get get, Set set) {
     return {name, ColumnKind::Number, [get](const Illustration& c, int row) { return RealText(get(c, row)); },
             [=](Illustration& c, int row, const std::string& text) -> Reason {
                 Reason reason;
-                if (const auto value = ParseAmount(text, decimals, largest, reason)) set(c, row, *value);
+                if (const auto value = ParseAmount(text, reason)) set(c, row, *value);
                 return reason;
             }};
 }
@@ -129,12 +145,37 @@ ClientColumn StartDateColumn() {
             }};
 }
 
-// Widths and decimals of the screens' fields.
-constexpr double kLargestAmount = 999999.99;  // 9 columns, 2 decimals
-constexpr double kLargestPayment = 99999.99;  // 8 columns, 2 decimals
-constexpr double kLargestRate = 99.9999;      // 7 columns, 4 decimals
-
 }  // namespace
+
+std::optional<std::size_t> FirstUnshownCharacter(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead >= 0xF0) length = 4;
+        else if (lead >= 0xE0) length = 3;
+        else if (lead >= 0xC0) length = 2;
+        if (!platform::cp437::FromUtf8(text.substr(at, length))) return at;
+        at += length;
+    }
+    return std::nullopt;
+}
+
+std::string UnshownCharacterReason(std::string_view text, std::size_t at) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    const std::string character(text.substr(at, length));
+    char32_t code = static_cast<unsigned char>(character[0]);
+    if (length > 1) {
+        code &= 0xFFu >> (length + 1);
+        for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
+    const bool control = code < 0x20 || code == 0x7F;
+    return std::string(control ? "the control character " : "the character \"" + character + "\" ") + "(" +
+           number + ") has no form in code page 437, the character set of the program's screen and files";
+}
 
 std::string RealText(double value) {
     const auto stored = binary::encodeReal48(value);
@@ -150,16 +191,16 @@ std::string RealText(double value) {
 const std::vector<ClientColumn>& ClientColumns() {
     static const std::vector<ClientColumn> columns{
         TextColumn(
-            "tag", 4, false, [](const Illustration& c, int) { return c.RecordTag(); },
+            "tag", illustration::kRecordTagLength, false, [](const Illustration& c, int) { return c.RecordTag(); },
             [](Illustration& c, int, const std::string& v) { c.SetRecordTag(v); }),
         TextColumn(
-            "title", 59, false, [](const Illustration& c, int) { return c.Title(); },
+            "title", illustration::kTitleLength, false, [](const Illustration& c, int) { return c.Title(); },
             [](Illustration& c, int, const std::string& v) { c.SetTitle(v); }),
         TextColumn(
-            "produced_for", 29, false, [](const Illustration& c, int) { return c.ProducedFor(); },
+            "produced_for", illustration::kPersonNameLength, false, [](const Illustration& c, int) { return c.ProducedFor(); },
             [](Illustration& c, int, const std::string& v) { c.SetProducedFor(v); }),
         TextColumn(
-            "produced_by", 28, false, [](const Illustration& c, int) { return c.ProducedBy(); },
+            "produced_by", illustration::kPersonNameLength, false, [](const Illustration& c, int) { return c.ProducedBy(); },
             [](Illustration& c, int, const std::string& v) { c.SetProducedBy(v); }),
         StartDateColumn(),
         WholeColumn(
@@ -169,7 +210,7 @@ const std::vector<ClientColumn>& ClientColumns() {
             "use_minimum_payment", [](const Illustration& c, int) { return c.UseMinimumPayment(); },
             [](Illustration& c, int, bool v) { c.SetUseMinimumPayment(v); }),
         AmountColumn(
-            "extra_payment", 2, kLargestAmount, [](const Illustration& c, int) { return c.ExtraPayment(); },
+            "extra_payment", [](const Illustration& c, int) { return c.ExtraPayment(); },
             [](Illustration& c, int, double v) { c.SetExtraPayment(v); }),
         WholeColumn(
             "consolidate_method", 1, 3, [](const Illustration& c, int) { return c.ConsolidateMethod(); },
@@ -178,10 +219,10 @@ const std::vector<ClientColumn>& ClientColumns() {
             "months_in_loan", 0, 360, [](const Illustration& c, int) { return c.MonthsInLoan(); },
             [](Illustration& c, int, std::int16_t v) { c.SetMonthsInLoan(v); }),
         AmountColumn(
-            "payment_amount", 2, kLargestAmount, [](const Illustration& c, int) { return c.PaymentAmount(); },
+            "payment_amount", [](const Illustration& c, int) { return c.PaymentAmount(); },
             [](Illustration& c, int, double v) { c.SetPaymentAmount(v); }),
         AmountColumn(
-            "new_effective_rate", 4, kLargestRate, [](const Illustration& c, int) { return c.NewEffectiveRate(); },
+            "new_effective_rate", [](const Illustration& c, int) { return c.NewEffectiveRate(); },
             [](Illustration& c, int, double v) { c.SetNewEffectiveRate(v); }),
         WholeColumn(
             "priority_method", 1, 10, [](const Illustration& c, int) { return c.PriorityMethod(); },
@@ -214,19 +255,19 @@ const std::vector<ClientColumn>& ClientColumns() {
 const std::vector<ClientColumn>& DebtColumns() {
     static const std::vector<ClientColumn> columns{
         TextColumn(
-            "debt_name", 17, true, [](const Illustration& c, int row) { return c.DebtName(row); },
+            "debt_name", illustration::kDebtNameLength, true, [](const Illustration& c, int row) { return c.DebtName(row); },
             [](Illustration& c, int row, const std::string& v) { c.SetDebtName(row, v); }),
         AmountColumn(
-            "minimum_payment", 2, kLargestPayment, [](const Illustration& c, int row) { return c.MinimumPayment(row); },
+            "minimum_payment", [](const Illustration& c, int row) { return c.MinimumPayment(row); },
             [](Illustration& c, int row, double v) { c.SetMinimumPayment(row, v); }),
         AmountColumn(
-            "current_payment", 2, kLargestPayment, [](const Illustration& c, int row) { return c.CurrentPayment(row); },
+            "current_payment", [](const Illustration& c, int row) { return c.CurrentPayment(row); },
             [](Illustration& c, int row, double v) { c.SetCurrentPayment(row, v); }),
         AmountColumn(
-            "current_balance", 2, kLargestAmount, [](const Illustration& c, int row) { return c.CurrentBalance(row); },
+            "current_balance", [](const Illustration& c, int row) { return c.CurrentBalance(row); },
             [](Illustration& c, int row, double v) { c.SetCurrentBalance(row, v); }),
         AmountColumn(
-            "effective_interest_rate", 4, kLargestRate,
+            "effective_interest_rate",
             [](const Illustration& c, int row) { return c.EffectiveInterestRate(row); },
             [](Illustration& c, int row, double v) { c.SetEffectiveInterestRate(row, v); }),
         WholeColumn(

@@ -1,6 +1,9 @@
 // The columns of an exported client: every field of the Illustration the
 // program reads, by name, as text, and how a text is checked and stored
-// again the way the debt entry and print settings screens would accept it.
+// again. Whatever the record can hold comes back byte for byte: texts up to
+// the record's lengths (longer than the screens' fields), amounts and rates
+// with any number of decimals; the choices (types, methods, formats, Y/N)
+// and the start date are checked as the screens check them.
 // Texts are UTF-8; amounts and rates are the shortest decimal texts that
 // give back the stored six-byte reals exactly.
 #pragma once
@@ -8,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "illustration/model/illustration.h"
@@ -32,6 +36,12 @@ const std::vector<ClientColumn>& DebtColumns();
 
 inline constexpr const char* kClientNumberColumn = "client";
 inline constexpr const char* kDebtRowColumn = "debt_row";
+
+// The byte offset in `text` (UTF-8) of the first character that code page
+// 437 lacks (or an ASCII control character); nothing when every one has a form.
+std::optional<std::size_t> FirstUnshownCharacter(std::string_view text);
+// Names the character at byte offset `at` and its code point.
+std::string UnshownCharacterReason(std::string_view text, std::size_t at);
 
 // The shortest decimal text whose six-byte real is the stored one.
 std::string RealText(double value);

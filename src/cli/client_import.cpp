@@ -6,7 +6,10 @@
 
 #include "cli/client_columns.h"
 #include "cli/client_export.h"
+#include "cli/client_json.h"
 #include "cli/csv.h"
+#include "cli/import_text.h"
+#include "illustration/priority_ranking.h"
 #include "platform/cp437.h"
 
 namespace quorvane::cli {
@@ -35,11 +38,12 @@ std::optional<int> PositiveNumber(const std::string& text) {
 
 class Importer {
 public:
-    Importer(ImportedClients& result, const std::vector<std::string>& savedNames)
-        : result_(result), savedNames_(savedNames) {}
+    Importer(ImportedClients& result, std::string_view text, const std::vector<std::string>& savedNames)
+        : result_(result), text_(text), savedNames_(savedNames) {}
 
     void Record(const ParsedRecord& record) {
         line_ = record.line;
+        record_ = &record;
         const CsvRecord& fields = record.fields;
         if (fields.size() != ClientCsvHeader().size()) {
             Refuse("the record has " + std::to_string(fields.size()) + " fields, the header " +
@@ -66,6 +70,37 @@ public:
 private:
     void Refuse(const std::string& reason) { result_.refusals.push_back("line " + std::to_string(line_) + ": " + reason); }
 
+    // Stores the field's text through its column, or refuses it naming the
+    // line the field is on (and for a character the program cannot show,
+    // that character and where it stands).
+    void Write(const ClientColumn& column, int row, std::size_t field) {
+        const std::string& text = record_->fields[field];
+        const std::size_t start = field < record_->offsets.size() ? record_->offsets[field] : 0;
+        const std::string prefix = std::string(column.name) + ": ";
+        if (column.kind == ColumnKind::Text) {
+            if (const auto at = FirstUnshownCharacter(text)) {
+                // The export writes characters as they are, so the first
+                // occurrence from the field's start is the one.
+                const std::size_t length = UnshownCharacterLength(text, *at);
+                const std::size_t found = text_.find(text.substr(*at, length), start);
+                const std::size_t offset = found == std::string_view::npos ? start : found;
+                result_.refusals.push_back(PositionText(PositionIn(text_, offset)) + ": " + prefix +
+                                           UnshownCharacterReason(text, *at));
+                return;
+            }
+        }
+        if (const auto reason = column.write(result_.clients.back(), row, text)) {
+            const int line = record_->offsets.empty() ? line_ : PositionIn(text_, start).line;
+            result_.refusals.push_back("line " + std::to_string(line) + ": " + prefix + *reason);
+        }
+    }
+
+    static std::size_t UnshownCharacterLength(const std::string& text, std::size_t at) {
+        std::size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+        return length;
+    }
+
     bool StartClient(int number, const CsvRecord& fields) {
         if (current_ != 0) CheckName();
         if (number <= current_ || std::find(seen_.begin(), seen_.end(), number) != seen_.end()) {
@@ -80,13 +115,8 @@ private:
         debtRecords_ = 0;
         noDebtRecord_ = false;
         usedRows_.clear();
-        Illustration& client = result_.clients.emplace_back();
-        client.SetDefaults("", kNoPrintSettings);
-        for (std::size_t k = 0; k < ClientColumns().size(); ++k) {
-            const ClientColumn& column = ClientColumns()[k];
-            if (const auto reason = column.write(client, 0, fields[1 + k]))
-                Refuse(std::string(column.name) + ": " + *reason);
-        }
+        result_.clients.emplace_back().SetDefaults("", kNoPrintSettings);
+        for (std::size_t k = 0; k < ClientColumns().size(); ++k) Write(ClientColumns()[k], 0, 1 + k);
         return true;
     }
 
@@ -121,12 +151,7 @@ private:
             return;
         }
         usedRows_.push_back(*row);
-        Illustration& client = result_.clients.back();
-        for (std::size_t k = 0; k < DebtColumns().size(); ++k) {
-            const ClientColumn& column = DebtColumns()[k];
-            if (const auto reason = column.write(client, *row, fields[DebtRowField() + 1 + k]))
-                Refuse(std::string(column.name) + ": " + *reason);
-        }
+        for (std::size_t k = 0; k < DebtColumns().size(); ++k) Write(DebtColumns()[k], *row, DebtRowField() + 1 + k);
     }
 
     // The client file is keyed by name: no second client of a saved name.
@@ -143,7 +168,9 @@ private:
     }
 
     ImportedClients& result_;
+    std::string_view text_;
     const std::vector<std::string>& savedNames_;
+    const ParsedRecord* record_ = nullptr;
     CsvRecord firstFields_;
     std::vector<int> seen_;
     std::vector<int> usedRows_;
@@ -156,9 +183,15 @@ private:
 
 }  // namespace
 
-ImportedClients ImportClients(std::string_view csvText, const std::vector<std::string>& savedNames) {
+ImportedClients ImportClients(std::string_view bytes, const std::vector<std::string>& savedNames) {
     ImportedClients result;
-    const ParsedCsv parsed = ParseCsv(csvText);
+    const ImportText text = CheckImportText(bytes);
+    if (text.error) {
+        result.notText = text.error;
+        return result;
+    }
+    const bool json = LooksLikeJson(text.text);
+    const ParsedCsv parsed = json ? ClientRecordsOfJson(text.text) : ParseCsv(text.text);
     if (parsed.error) {
         result.notTheLayout = true;
         result.refusals.push_back("line " + std::to_string(parsed.errorLine) + ": " + *parsed.error);
@@ -169,10 +202,12 @@ ImportedClients ImportClients(std::string_view csvText, const std::vector<std::s
         result.refusals.push_back("line 1: the header is not the one the client export writes");
         return result;
     }
-    Importer importer(result, savedNames);
+    Importer importer(result, text.text, savedNames);
     for (std::size_t i = 1; i < parsed.records.size(); ++i) importer.Record(parsed.records[i]);
     importer.Finish();
     if (!result.refusals.empty()) result.clients.clear();
+    // Priority Methods 1 to 9 decide the priorities, as on the debt entry screen.
+    for (Illustration& client : result.clients) illustration::RankPriorities(client);
     return result;
 }
 

@@ -36,26 +36,35 @@ int RunClients(const std::filesystem::path& folder, const ClientsOptions& option
     return kSuccess;
 }
 
-int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err,
-              std::chrono::milliseconds lockWait) {
-    const auto read = ReadInputFile(csvFile);
+int RunImport(const std::filesystem::path& folder, const ImportOptions& options, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    const std::string name = NamesStandardStream(options.file) ? "standard input" : options.file;
+    const auto read = ReadInputFile(options.file, in);
     if (const auto* error = std::get_if<CommandError>(&read)) return ReportError(*error, err);
     const std::string& text = std::get<std::string>(read);
 
-    const SavedClients saved = ReadSavedClients(folder, lockWait);
+    const SavedClients saved = ReadSavedClients(folder, options.lockWait);
     if (saved.error) return ReportError(*saved.error, err);
     std::vector<std::string> savedNames;
     for (const Illustration& client : saved.clients) savedNames.push_back(client.ProducedFor());
 
     const ImportedClients imported = ImportClients(text, savedNames);
+    if (imported.notText) return ReportError(CommandError(kFileProblem, name + " " + *imported.notText), err);
     if (!imported.refusals.empty()) {
-        std::vector<std::string> lines{csvFile + " is refused; no client was added:"};
+        std::vector<std::string> lines{name + " is refused; no client was added:"};
         lines.insert(lines.end(), imported.refusals.begin(), imported.refusals.end());
         return ReportError(CommandError(imported.notTheLayout ? kFileProblem : kInvalidClient, lines), err);
     }
-    if (auto error = AddClients(folder, imported.clients, lockWait)) return ReportError(*error, err);
-    out << "Added " << imported.clients.size() << (imported.clients.size() == 1 ? " client" : " clients") << " to "
-        << (folder / kClientFileName).string() << "\n";
+    const std::size_t count = imported.clients.size();
+    const std::string clients = std::to_string(count) + (count == 1 ? " client" : " clients");
+    const std::string target = (folder / kClientFileName).string();
+    if (options.dryRun) {
+        if (auto error = CheckRoomFor(saved.clients.size(), count)) return ReportError(*error, err);
+        out << name << " can be imported: " << clients << " would be added to " << target << " (nothing written)\n";
+        return kSuccess;
+    }
+    if (auto error = AddClients(folder, imported.clients, options.lockWait)) return ReportError(*error, err);
+    out << "Added " << clients << " to " << target << "\n";
     return kSuccess;
 }
 

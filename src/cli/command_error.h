@@ -26,4 +26,12 @@ struct CommandError {
         : exitCode(code), lines(std::move(messageLines)) {}
 };
 
+// A command line the command cannot work with: the command it concerns
+// (empty for the program's own options) and where to read how it is used.
+inline CommandError UsageError(const std::string& command, const std::string& text) {
+    const std::string program = command.empty() ? "quorvane" : "quorvane " + command;
+    return CommandError(kBadUsage, {(command.empty() ? "" : command + ": ") + text,
+                                    "Try '" + program + " --help' for more information."});
+}
+
 }  // namespace quorvane::cli

@@ -4,18 +4,33 @@
 
 #include <chrono>
 #include <filesystem>
+#include <istream>
 #include <ostream>
 #include <string>
 
+#include "cli/client_choice.h"
 #include "cli/print_override_options.h"
 
 namespace quorvane::cli {
 
-struct ReportOptions {
+// --client NAME and --record N of report and compare.
+struct ClientOptions {
     std::string client;  // UTF-8, as typed
     bool clientGiven = false;  // an empty name is a name like any other
+    int record = 0;            // 0: not given
+    bool given() const { return clientGiven || record != 0; }
+    ClientRequest request() const {
+        ClientRequest request;
+        if (clientGiven) request.name = client;
+        if (record != 0) request.record = record;
+        return request;
+    }
+};
+
+struct ReportOptions {
+    ClientOptions chosen;
     bool all = false;
-    std::string output;  // a file, or with `all` a folder; empty: standard output
+    std::string output;  // a file, or with `all` a folder; empty or "-": standard output
     std::string format = "text";  // text, csv (the schedule), summary-csv
     PrintOverrideTexts overrides;
     bool overwrite = false;  // with `all`: replace report files already in the folder
@@ -25,8 +40,7 @@ int RunReport(const std::filesystem::path& folder, const ReportOptions& options,
               std::ostream& err);
 
 struct CompareOptions {
-    std::string client;
-    bool clientGiven = false;
+    ClientOptions chosen;
     std::string csvFile;  // a client export holding one client, instead of a saved client
     std::string format = "text";  // text or csv
     std::string output;
@@ -43,7 +57,12 @@ struct ClientsOptions {
 int RunClients(const std::filesystem::path& folder, const ClientsOptions& options, std::ostream& out,
                std::ostream& err);
 
-int RunImport(const std::filesystem::path& folder, const std::string& csvFile, std::ostream& out, std::ostream& err,
-              std::chrono::milliseconds lockWait = std::chrono::milliseconds{10000});
+struct ImportOptions {
+    std::string file;  // CSV or JSON, in the layout of the export; "-" is standard input
+    bool dryRun = false;  // check the file, add nothing
+    std::chrono::milliseconds lockWait{10000};
+};
+int RunImport(const std::filesystem::path& folder, const ImportOptions& options, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace quorvane::cli

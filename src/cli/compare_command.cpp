@@ -1,4 +1,6 @@
 // quorvane compare
+#include <sstream>
+
 #include "cli/client_choice.h"
 #include "cli/client_import.h"
 #include "cli/command_output.h"
@@ -19,14 +21,16 @@ std::vector<std::string> RefusalLines(const std::string& path, const std::vector
 
 // The one client of a client export.
 std::variant<Illustration, CommandError> ClientOfCsv(const std::string& path) {
-    auto text = ReadInputFile(path);
+    std::istringstream noInput;
+    auto text = ReadInputFile(path, noInput);
     if (auto* error = std::get_if<CommandError>(&text)) return std::move(*error);
     ImportedClients imported = ImportClients(std::get<std::string>(text), {});
+    if (imported.notText) return CommandError(kFileProblem, path + " " + *imported.notText);
     if (!imported.refusals.empty())
         return CommandError(imported.notTheLayout ? kFileProblem : kInvalidClient, RefusalLines(path, imported.refusals));
     if (imported.clients.size() != 1)
-        return CommandError(kBadUsage, path + " holds " + std::to_string(imported.clients.size()) +
-                                           " clients; compare takes one");
+        return UsageError("compare", path + " holds " + std::to_string(imported.clients.size()) +
+                                         " clients; --csv takes a file of one");
     return std::move(imported.clients.front());
 }
 
@@ -36,7 +40,7 @@ std::variant<Illustration, CommandError> ChosenClient(const std::filesystem::pat
     auto saved = RequireSavedClients(folder, options.lockWait);
     if (auto* error = std::get_if<CommandError>(&saved)) return std::move(*error);
     const auto& clients = std::get<std::vector<Illustration>>(saved);
-    const auto found = ChooseClient(clients, options.client);
+    const auto found = ChooseClient(clients, options.chosen.request());
     if (const auto* error = std::get_if<CommandError>(&found)) return *error;
     return clients[std::get<std::size_t>(found)];
 }
@@ -45,8 +49,8 @@ std::variant<Illustration, CommandError> ChosenClient(const std::filesystem::pat
 
 int RunCompare(const std::filesystem::path& folder, const CompareOptions& options, std::ostream& out,
                std::ostream& err) {
-    if (options.clientGiven == !options.csvFile.empty())
-        return ReportError(CommandError(kBadUsage, "compare needs either --client NAME or --csv FILE"), err);
+    if (options.chosen.given() == !options.csvFile.empty())
+        return ReportError(UsageError("compare", "give either --client NAME (or --record N) or --csv FILE"), err);
     const auto client = ChosenClient(folder, options);
     if (const auto* error = std::get_if<CommandError>(&client)) return ReportError(*error, err);
     const Illustration& chosen = std::get<Illustration>(client);

@@ -28,8 +28,8 @@ public:
                 SkipLineEnd();
                 continue;
             }
-            ParsedRecord record{line_, {}};
-            if (!ReadRecord(record.fields)) {
+            ParsedRecord record{line_, {}, {}};
+            if (!ReadRecord(record)) {
                 result.error = error_;
                 result.errorLine = line_;
                 return result;
@@ -48,11 +48,12 @@ private:
         ++line_;
     }
 
-    bool ReadRecord(CsvRecord& fields) {
+    bool ReadRecord(ParsedRecord& record) {
         for (;;) {
             std::string field;
+            record.offsets.push_back(at_ < text_.size() && text_[at_] == '"' ? at_ + 1 : at_);
             if (!ReadField(field)) return false;
-            fields.push_back(std::move(field));
+            record.fields.push_back(std::move(field));
             if (at_ >= text_.size()) return true;
             if (text_[at_] == ',') {
                 ++at_;

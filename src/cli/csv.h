@@ -22,6 +22,8 @@ std::string CsvAmount(double x);
 struct ParsedRecord {
     int line = 0;  // the file line the record starts on, from 1
     CsvRecord fields;
+    // Where each field's text starts in the parsed text (after an opening quote).
+    std::vector<std::size_t> offsets;
 };
 
 struct ParsedCsv {

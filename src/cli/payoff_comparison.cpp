@@ -48,6 +48,16 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::string Money(double x) { return numbers::FormatNumber(x, 14, 2); }
 
+// The message window's first line of text after its heading and blank line
+// ("Debt #1 and Debt #3 both have the same priority of 1.").
+std::string RefusalReason(const std::vector<std::string>& lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string text = numbers::TrimRight(lines[i]);
+        if (text.find_first_not_of(' ') != std::string::npos) return platform::cp437::ToUtf8(text);
+    }
+    return lines.empty() ? std::string() : platform::cp437::ToUtf8(numbers::TrimRight(lines.front()));
+}
+
 }  // namespace
 
 Illustration WithPriorityMethod(const Illustration& client, std::int16_t method) {
@@ -61,16 +71,26 @@ Illustration WithPriorityMethod(const Illustration& client, std::int16_t method)
 std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(const Illustration& client,
                                                                           analysis::PayoffPlan& plan) {
     std::vector<MethodOutcome> outcomes;
+    std::optional<CommandError> firstFailure;
     for (std::int16_t method = 1; method <= kMethodCount; ++method) {
         const Illustration ranked = WithPriorityMethod(client, method);
-        if (const auto failure = illustration::ValidateIllustration(ranked))
-            return InvalidClientError(client, failure->lines);
-        analysis::BuildPayoffPlan(ranked, plan);
-        MethodOutcome outcome = Outcome(ranked, plan);
+        MethodOutcome outcome;
+        if (const auto failure = illustration::ValidateIllustration(ranked)) {
+            if (!firstFailure) firstFailure = InvalidClientError(client, failure->lines);
+            outcome.method = method;
+            outcome.refused = RefusalReason(failure->lines);
+        } else {
+            analysis::BuildPayoffPlan(ranked, plan);
+            outcome = Outcome(ranked, plan);
+        }
         outcome.own = method == client.PriorityMethod();
         outcomes.push_back(std::move(outcome));
     }
+    const bool everyRefused =
+        std::all_of(outcomes.begin(), outcomes.end(), [](const MethodOutcome& o) { return o.refused.has_value(); });
+    if (everyRefused) return std::move(*firstFailure);
     std::stable_sort(outcomes.begin(), outcomes.end(), [](const MethodOutcome& a, const MethodOutcome& b) {
+        if (a.refused || b.refused) return !a.refused && b.refused;
         return numbers::RoundCents(a.totalInterest) < numbers::RoundCents(b.totalInterest);
     });
     return outcomes;
@@ -82,6 +102,10 @@ std::string ComparisonText(const Illustration& client, const std::vector<MethodO
     for (const MethodOutcome& outcome : outcomes) {
         out += outcome.own ? "* " : "  ";
         out += numbers::PadRight(illustration::PriorityMethodText(outcome.method), 31);
+        if (outcome.refused) {
+            out += "   refused: " + *outcome.refused + "\n";
+            continue;
+        }
         out += numbers::FormatNumber(outcome.months, 8, 0) + "  " + Money(outcome.totalInterest) + "  " +
                Money(outcome.interestSaved) + "  " + Joined(outcome.payoffOrder) + "\n";
     }
@@ -90,11 +114,18 @@ std::string ComparisonText(const Illustration& client, const std::vector<MethodO
 
 std::string ComparisonCsv(const std::vector<MethodOutcome>& outcomes) {
     std::string out =
-        CsvLine({"method", "priority_method", "months", "total_interest", "interest_saved", "payoff_order", "own"});
+        CsvLine({"method", "priority_method", "months", "total_interest", "interest_saved", "payoff_order", "own",
+                 "refused"});
     for (const MethodOutcome& outcome : outcomes) {
-        out += CsvLine({std::to_string(outcome.method), std::string(illustration::PriorityMethodText(outcome.method)),
-                        std::to_string(outcome.months), CsvAmount(outcome.totalInterest),
-                        CsvAmount(outcome.interestSaved), Joined(outcome.payoffOrder), outcome.own ? "Y" : "N"});
+        const std::string method = std::to_string(outcome.method);
+        const std::string name(illustration::PriorityMethodText(outcome.method));
+        const std::string own = outcome.own ? "Y" : "N";
+        if (outcome.refused) {
+            out += CsvLine({method, name, "", "", "", "", own, *outcome.refused});
+            continue;
+        }
+        out += CsvLine({method, name, std::to_string(outcome.months), CsvAmount(outcome.totalInterest),
+                        CsvAmount(outcome.interestSaved), Joined(outcome.payoffOrder), own, ""});
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,9 @@ struct MethodOutcome {
     double interestSaved = 0.0;  // its "Int. Saved" against the current situation
     std::vector<std::string> payoffOrder;  // debt names (code page 437) by payoff month
     bool own = false;  // the client's Priority Method
+    // Why the method cannot be run (User Specified priorities that clash:
+    // the report checks' reason); the figures above are then empty.
+    std::optional<std::string> refused;
 };
 
 // The client as the payoff matrix of `method` sees it: Debt Reduction Type
@@ -30,8 +34,10 @@ struct MethodOutcome {
 // keeps the typed ones).
 illustration::Illustration WithPriorityMethod(const illustration::Illustration& client, std::int16_t method);
 
-// Sorted by total interest, ties in method order. An error when a method's
-// case fails validation (the message lines of the screen).
+// Sorted by total interest, ties in method order, the refused methods last.
+// A method whose case fails validation is refused on its row; when every
+// method fails (the debts themselves are refused) the error holds the message
+// lines of the screen.
 std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(
     const illustration::Illustration& client, analysis::PayoffPlan& plan);
 

@@ -44,7 +44,7 @@ std::optional<std::int16_t> DateFormatOf(const std::string& text) {
 }
 
 CommandError Refused(const std::string& option, const std::string& text, const std::string& accepted) {
-    return CommandError(kBadUsage, option + ": \"" + text + "\" is not " + accepted);
+    return UsageError("report", option + ": \"" + text + "\" is not " + accepted);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ FolderChoice ChooseProgramFolder(const std::string& option, const char* home) {
     }
     std::error_code error;
     if (!std::filesystem::is_directory(named, error))
-        return {named, CommandError(kBadUsage, from + " names no folder: " + named)};
+        return {named, option.empty() ? CommandError(kBadUsage, from + " names no folder: " + named)
+                                      : UsageError("", from + " names no folder: " + named)};
     return {named, std::nullopt};
 }
 

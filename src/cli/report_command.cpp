@@ -1,4 +1,5 @@
 // quorvane report
+#include <cerrno>
 #include <set>
 
 #include "cli/client_choice.h"
@@ -54,21 +55,22 @@ std::vector<std::string> FileNames(const std::vector<Illustration>& clients, con
 
 int ReportAll(ReportMaker& maker, const std::vector<Illustration>& clients, const ReportOptions& options,
               const PrintOverrides& overrides, std::ostream& err) {
-    if (options.output.empty())
-        return ReportError(CommandError(kBadUsage, "report --all needs --output FOLDER for its files"), err);
+    if (options.output.empty() || NamesStandardStream(options.output))
+        return ReportError(UsageError("report", "--all needs --output FOLDER for its files"), err);
     const std::filesystem::path target(options.output);
     std::error_code error;
     std::filesystem::create_directories(target, error);
+    if (error) return ReportError(FileOperationError("make the folder", options.output, error.value()), err);
     if (!std::filesystem::is_directory(target, error))
-        return ReportError(CommandError(kFileProblem, "cannot make the folder " + options.output), err);
+        return ReportError(FileOperationError("make the folder", options.output, ENOTDIR), err);
     const std::vector<std::size_t> order = ClientListOrder(clients);
     const std::vector<std::string> names = FileNames(clients, order, options.format == "text" ? ".txt" : ".csv");
     if (!options.overwrite) {
         // Nothing is written over a file the user did not name.
         for (const std::string& name : names)
             if (std::filesystem::exists(target / name, error))
-                return ReportError(CommandError(kBadUsage, (target / name).string() +
-                                                               " exists already (give --overwrite to replace it)"),
+                return ReportError(UsageError("report", (target / name).string() +
+                                                            " exists already (give --overwrite to replace it)"),
                                    err);
     }
     int exitCode = kSuccess;
@@ -92,8 +94,8 @@ int ReportAll(ReportMaker& maker, const std::vector<Illustration>& clients, cons
 
 int RunReport(const std::filesystem::path& folder, const ReportOptions& options, std::ostream& out,
               std::ostream& err) {
-    if (options.all == options.clientGiven)
-        return ReportError(CommandError(kBadUsage, "report needs either --client NAME or --all"), err);
+    if (options.all == options.chosen.given())
+        return ReportError(UsageError("report", "give either --client NAME (or --record N) or --all"), err);
     const auto overrides = ReadPrintOverrides(options.overrides);
     if (const auto* error = std::get_if<CommandError>(&overrides)) return ReportError(*error, err);
     const ProgramConfiguration program = ReadProgramConfiguration(folder);
@@ -104,7 +106,7 @@ int RunReport(const std::filesystem::path& folder, const ReportOptions& options,
     ReportMaker maker(program.configuration.printing);
     const PrintOverrides& chosen = std::get<PrintOverrides>(overrides);
     if (options.all) return ReportAll(maker, clients, options, chosen, err);
-    const auto found = ChooseClient(clients, options.client);
+    const auto found = ChooseClient(clients, options.chosen.request());
     if (const auto* error = std::get_if<CommandError>(&found)) return ReportError(*error, err);
     return ReportOne(maker, clients[std::get<std::size_t>(found)], options, chosen, out, err);
 }

@@ -60,15 +60,19 @@ SavedClients ReadSavedClients(const std::filesystem::path& folder, std::chrono::
     return result;
 }
 
+std::optional<CommandError> CheckRoomFor(std::size_t saved, std::size_t added) {
+    if (saved + added <= kMaxClients) return std::nullopt;
+    return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
+                                            " clients; it has " + std::to_string(saved) + " and the import adds " +
+                                            std::to_string(added));
+}
+
 std::optional<CommandError> AddClients(const std::filesystem::path& folder,
                                        const std::vector<illustration::Illustration>& added,
                                        std::chrono::milliseconds lockWait) {
     const SavedClients saved = ReadSavedClients(folder, lockWait);
     if (saved.error) return saved.error;
-    if (saved.clients.size() + added.size() > kMaxClients)
-        return CommandError(kInvalidClient, "the client file holds at most " + std::to_string(kMaxClients) +
-                                                " clients; it has " + std::to_string(saved.clients.size()) +
-                                                " and the import adds " + std::to_string(added.size()));
+    if (auto full = CheckRoomFor(saved.clients.size(), added.size())) return full;
     std::vector<filer::ClientRecord> records;
     std::vector<std::string> names;
     for (const illustration::Illustration& client : added) {
@@ -106,14 +110,6 @@ std::optional<CommandError> AddClients(const std::filesystem::path& folder,
     std::string line = "cannot write the client file: " + error.describe();
     if (error.changed) line += " (the file may end in part of a record)";
     return CommandError(kFileProblem, line);
-}
-
-std::optional<std::size_t> FindClient(const std::vector<illustration::Illustration>& clients,
-                                      std::string_view name) {
-    const ui::NameIndex index = IndexOf(clients);
-    const auto entry = index.FindFirst(name);
-    if (!entry) return std::nullopt;
-    return static_cast<std::size_t>(index.entry(*entry).recordNumber - 1);
 }
 
 std::vector<std::size_t> ClientListOrder(const std::vector<illustration::Illustration>& clients) {

@@ -33,19 +33,16 @@ struct SavedClients {
 SavedClients ReadSavedClients(const std::filesystem::path& folder,
                               std::chrono::milliseconds lockWait = kDefaultLockWait);
 
+// An error when `added` clients do not fit beside `saved` ones.
+std::optional<CommandError> CheckRoomFor(std::size_t saved, std::size_t added);
+
 // Appends the clients after the saved ones in one write, under the client
 // file's lock: either every client is added or the file stays as it was.
 // A damaged file is refused, and so is a name that another program saved
-// since `savedNames` were read.
+// since the import was checked.
 std::optional<CommandError> AddClients(const std::filesystem::path& folder,
                                        const std::vector<illustration::Illustration>& added,
                                        std::chrono::milliseconds lockWait = kDefaultLockWait);
-
-// The client a name picks, the way the client list matches names: same
-// length, same bytes. With several clients of one name, the first in the
-// list's alphabetical order (which keeps file order among equals).
-std::optional<std::size_t> FindClient(const std::vector<illustration::Illustration>& clients,
-                                      std::string_view name);
 
 // Indexes into `clients` in the alphabetical order of the client list.
 std::vector<std::size_t> ClientListOrder(const std::vector<illustration::Illustration>& clients);

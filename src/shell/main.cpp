@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     const auto outcome =
-        quorvane::cli::RunCommandLine(argc, argv, std::getenv(quorvane::cli::kHomeVariable), std::cout, std::cerr);
+        quorvane::cli::RunCommandLine(argc, argv, std::getenv(quorvane::cli::kHomeVariable), std::cin, std::cout, std::cerr);
     if (!outcome.runInteractive) return outcome.exitCode;
     std::string error;
     auto terminal = quorvane::platform::TerminalPlatform::Open(error);

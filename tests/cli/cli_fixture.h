@@ -84,15 +84,17 @@ protected:
     CommandRun CommandWithoutFolder(const std::vector<std::string>& words, const char* home = nullptr) {
         std::vector<const char*> argv;
         for (const std::string& word : words) argv.push_back(word.c_str());
+        std::istringstream in(input);
         std::ostringstream out, err;
         const CommandLineOutcome outcome =
-            RunCommandLine(static_cast<int>(argv.size()), argv.data(), home, out, err);
+            RunCommandLine(static_cast<int>(argv.size()), argv.data(), home, in, out, err);
         lastOutcome = outcome;
         return {outcome.exitCode, out.str(), err.str()};
     }
 
     quorvane::testing::TempFolder temp;
     CommandLineOutcome lastOutcome;
+    std::string input;  // what the commands read as standard input
 };
 
 }  // namespace quorvane::cli::testing

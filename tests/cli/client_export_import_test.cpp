@@ -109,12 +109,13 @@ TEST_P(ImportRefusalTest, OneBadRecordAddsNothing) {
 
 const Refusal kRefusals[] = {
     {"letters_in_an_amount", "current_balance", 3, "12a", "current_balance: \"12a\" is not a number of the form 123.45"},
-    {"three_decimals", "minimum_payment", 3, "12.345", "minimum_payment: \"12.345\" has more than 2 decimals"},
+    {"not_a_number", "minimum_payment", 3, "12e", "minimum_payment: \"12e\" is not a number of the form 123.45"},
     {"negative_amount", "current_payment", 3, "-5.00", "current_payment: \"-5.00\" is not a number of the form 123.45"},
-    {"payment_too_large", "current_payment", 3, "100000.00", "current_payment: \"100000.00\" is larger than the field takes"},
-    {"rate_five_decimals", "effective_interest_rate", 3, "18.12345",
-     "effective_interest_rate: \"18.12345\" has more than 4 decimals"},
-    {"name_too_long", "debt_name", 3, "A Very Long Debt Name", "debt_name: is longer than 17 characters"},
+    {"beyond_the_real", "current_balance", 3, "1e39", "current_balance: \"1e39\" is larger than the record can hold"},
+    {"name_beyond_the_record", "debt_name", 3, "A Debt Name Of 26 Letters!",
+     "debt_name: is longer than the 25 characters the record holds"},
+    {"client_name_beyond_the_record", "produced_for", 2, std::string(41, 'x'),
+     "produced_for: is longer than the 40 characters the record holds"},
     {"empty_debt_name", "debt_name", 3, "", "debt_name: is empty"},
     {"row_out_of_range", "debt_row", 3, "21", "debt_row: \"21\" is not a row from 1 to 20"},
     {"row_twice", "debt_row", 3, "1", "debt_row: row 1 of this client is given twice"},

@@ -6,9 +6,11 @@
 #include <set>
 
 #include "cli/client_report.h"
+#include "cli/command_error.h"
 #include "cli/csv.h"
 #include "cli/payoff_comparison.h"
 #include "cli_fixture.h"
+#include "illustration/priority_ranking.h"
 #include "numbers/numbers.h"
 
 namespace quorvane::cli::testing {
@@ -96,13 +98,15 @@ class CompareCommandTest : public CliTest {};
 TEST_F(CompareCommandTest, CsvRowsForASavedClientAndForAClientExport) {
     illustration::Illustration client = MakeClient("Anne, Jr.", FiveDebts());
     client.SetPriorityMethod(4);
+    illustration::RankPriorities(client);  // as the debt entry screen leaves them
     Save(client);
     const CommandRun saved = Command({"compare", "--client", "Anne, Jr.", "--format", "csv"});
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     const ParsedCsv parsed = ParseCsv(saved.out);
     ASSERT_EQ(parsed.records.size(), 11u);
     EXPECT_EQ(parsed.records[0].fields,
-              (CsvRecord{"method", "priority_method", "months", "total_interest", "interest_saved", "payoff_order", "own"}));
+              (CsvRecord{"method", "priority_method", "months", "total_interest", "interest_saved", "payoff_order", "own",
+                         "refused"}));
     int own = 0;
     for (std::size_t i = 1; i < parsed.records.size(); ++i) {
         const CsvRecord& row = parsed.records[i].fields;
@@ -122,6 +126,31 @@ TEST_F(CompareCommandTest, CsvRowsForASavedClientAndForAClientExport) {
 
     const CommandRun text = Command({"compare", "--client", "Anne, Jr."});
     EXPECT_NE(text.out.find("* Smallest Minimum Payment First"), std::string::npos) << text.out;
+}
+
+TEST_F(CompareCommandTest, ClashingTypedPrioritiesRefuseOnlyTheUsersRow) {
+    illustration::Illustration client = MakeClient("Anne", FiveDebts());
+    client.SetPayoffPriority(3, 1);  // rows 1 and 3 both first
+    Save(client);
+    const CommandRun text = Command({"compare", "--client", "Anne"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("* User Specified                    refused: Debt #1 and Debt #3 both have the same "
+                            "priority of 1.\n"),
+              std::string::npos)
+        << text.out;
+
+    const CommandRun csv = Command({"compare", "--client", "Anne", "--format", "csv"});
+    const ParsedCsv parsed = ParseCsv(csv.out);
+    ASSERT_EQ(parsed.records.size(), 11u);
+    EXPECT_EQ(parsed.records.back().fields,
+              (CsvRecord{"10", "User Specified", "", "", "", "", "Y", "Debt #1 and Debt #3 both have the same priority of 1."}));
+    for (std::size_t i = 1; i + 1 < parsed.records.size(); ++i) EXPECT_EQ(parsed.records[i].fields[7], "");
+
+    // Debts that no order can pay are still refused as a whole.
+    illustration::Illustration unpayable = MakeClient("Bob", ThreeDebts());
+    unpayable.SetCurrentBalance(2, 0.0);
+    Save(unpayable);
+    EXPECT_EQ(Command({"compare", "--client", "Bob"}).exitCode, kInvalidClient);
 }
 
 }  // namespace

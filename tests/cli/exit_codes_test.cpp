@@ -9,8 +9,8 @@
 namespace quorvane::cli::testing {
 namespace {
 
-enum class Prepared { Nothing, GoodClient, InvalidClient, HugeClient, DamagedClientFile, LegacyClientFile,
-                   DamagedConfiguration };
+enum class Prepared { Nothing, GoodClient, TwoOfOneName, InvalidClient, HugeClient, DamagedClientFile,
+                      LegacyClientFile, DamagedConfiguration };
 
 struct ExitCase {
     const char* label;
@@ -26,6 +26,11 @@ protected:
         switch (setup) {
             case Prepared::Nothing: break;
             case Prepared::GoodClient: Save(MakeClient("Anne", ThreeDebts())); break;
+            case Prepared::TwoOfOneName:
+                Save(MakeClient("Anne", ThreeDebts()));
+                Save(MakeClient("Bob", ThreeDebts()));
+                Save(MakeClient("Anne", FiveDebts(), "01/31/93"));
+                break;
             case Prepared::InvalidClient: {
                 illustration::Illustration client = MakeClient("Anne", ThreeDebts());
                 client.SetCurrentPayment(2, 10.00);  // below its minimum payment
@@ -75,35 +80,82 @@ const std::string kInvalidLines =
     "cannot be less than the minimum payment.  You MUST\n"
     "correct it before proceeding.\n";
 
+const std::string kTryReport = "Try 'quorvane report --help' for more information.\n";
+
 const ExitCase kCases[] = {
     {"report_done", Prepared::GoodClient, {"report", "--client", "Anne"}, 0, ""},
+    {"report_by_record", Prepared::TwoOfOneName, {"report", "--record", "3"}, 0, ""},
+    {"report_by_name_and_record", Prepared::TwoOfOneName, {"report", "--client", "Anne", "--record", "3"}, 0, ""},
     {"clients_without_file", Prepared::Nothing, {"clients"}, 0, ""},
-    {"unknown_option", Prepared::GoodClient, {"report", "--colour"}, 2, "quorvane: The following argument was not expected: --colour"},
-    {"unknown_command", Prepared::GoodClient, {"print"}, 2, "quorvane: The following argument was not expected: print"},
-    {"client_and_all", Prepared::GoodClient, {"report", "--client", "Anne", "--all"}, 2, "quorvane: report needs either --client NAME or --all"},
-    {"neither_client_nor_all", Prepared::GoodClient, {"report"}, 2, "quorvane: report needs either --client NAME or --all"},
-    {"all_without_output", Prepared::GoodClient, {"report", "--all"}, 2, "quorvane: report --all needs --output FOLDER"},
-    {"bad_format", Prepared::GoodClient, {"report", "--client", "Anne", "--format", "pdf"}, 2, "quorvane: --format: pdf not in {text,csv,summary-csv}"},
-    {"bad_pages", Prepared::GoodClient, {"report", "--client", "Anne", "--pages", "all"}, 2, "quorvane: --pages: \"all\" is not both, schedule or summary"},
-    {"bad_date_format", Prepared::GoodClient, {"report", "--client", "Anne", "--date-format", "19"}, 2, "quorvane: --date-format: \"19\" is not 1 to 18"},
-    {"bad_dollars", Prepared::GoodClient, {"report", "--client", "Anne", "--dollars", "maybe"}, 2, "quorvane: --dollars: \"maybe\" is not yes or no"},
-    {"compare_without_client", Prepared::GoodClient, {"compare"}, 2, "quorvane: compare needs either --client NAME or --csv FILE"},
-    {"import_without_file", Prepared::GoodClient, {"import"}, 2, "quorvane: FILE is required"},
-    {"unknown_client", Prepared::GoodClient, {"report", "--client", "anne"}, 3, "quorvane: no client named \"anne\" is saved"},
-    {"unknown_client_compare", Prepared::GoodClient, {"compare", "--client", "Bob"}, 3, "quorvane: no client named \"Bob\" is saved"},
+    // Usage errors name the command and point to its own help.
+    {"unknown_option", Prepared::GoodClient, {"report", "--colour"}, 2,
+     "quorvane: report: The following argument was not expected: --colour\n" + kTryReport},
+    {"unknown_command", Prepared::GoodClient, {"print"}, 2,
+     "quorvane: The following argument was not expected: print\nTry 'quorvane --help' for more information.\n"},
+    {"client_and_all", Prepared::GoodClient, {"report", "--client", "Anne", "--all"}, 2,
+     "quorvane: report: give either --client NAME (or --record N) or --all\n" + kTryReport},
+    {"neither_client_nor_all", Prepared::GoodClient, {"report"}, 2, "quorvane: report: give either --client NAME"},
+    {"all_without_output", Prepared::GoodClient, {"report", "--all"}, 2, "quorvane: report: --all needs --output FOLDER"},
+    {"all_to_standard_output", Prepared::GoodClient, {"report", "--all", "-o", "-"}, 2, "quorvane: report: --all needs --output FOLDER"},
+    {"bad_format", Prepared::GoodClient, {"report", "--client", "Anne", "--format", "docx"}, 2,
+     "quorvane: report: --format: docx not in {text,csv,summary-csv"},
+    {"bad_pages", Prepared::GoodClient, {"report", "--client", "Anne", "--pages", "all"}, 2,
+     "quorvane: report: --pages: \"all\" is not both, schedule or summary\n" + kTryReport},
+    {"bad_date_format", Prepared::GoodClient, {"report", "--client", "Anne", "--date-format", "19"}, 2, "quorvane: report: --date-format: \"19\" is not 1 to 18"},
+    {"bad_dollars", Prepared::GoodClient, {"report", "--client", "Anne", "--dollars", "maybe"}, 2, "quorvane: report: --dollars: \"maybe\" is not yes or no"},
+    {"record_zero", Prepared::GoodClient, {"report", "--record", "0"}, 2, "quorvane: report: --record: "},
+    {"compare_without_client", Prepared::GoodClient, {"compare"}, 2, "quorvane: compare: give either --client NAME (or --record N) or --csv FILE"},
+    {"import_without_file", Prepared::GoodClient, {"import"}, 2, "quorvane: import: FILE is required"},
+    {"version_then_more", Prepared::Nothing, {"--version", "report"}, 2,
+     "quorvane: --version takes no arguments after it\nTry 'quorvane --help' for more information.\n"},
+    // Options that would change nothing are refused rather than ignored.
+    {"overwrite_without_all", Prepared::GoodClient, {"report", "--client", "Anne", "--overwrite"}, 2,
+     "quorvane: report: --overwrite works only with --all\n" + kTryReport},
+    {"record_with_all", Prepared::GoodClient, {"report", "--all", "--record", "1", "-o", "out"}, 2,
+     "quorvane: report: --record cannot be given with --all\n"},
+    {"pages_with_csv", Prepared::GoodClient, {"report", "--client", "Anne", "--format", "csv", "--pages", "summary"}, 2,
+     "quorvane: report: --pages sets a print setting, which the CSV formats do not use\n"},
+    {"date_format_with_summary_csv", Prepared::GoodClient, {"report", "--client", "Anne", "--format", "summary-csv", "--date-format", "2"}, 2,
+     "quorvane: report: --date-format sets a print setting"},
+    {"record_with_csv_file", Prepared::GoodClient, {"compare", "--csv", "x.csv", "--record", "1"}, 2,
+     "quorvane: compare: --record chooses a saved client and cannot be given with --csv\n"},
+    // Unknown and ambiguous clients.
+    {"unknown_client", Prepared::GoodClient, {"report", "--client", "Bob"}, 3, "quorvane: no client named \"Bob\" is saved\n"},
+    {"unknown_client_compare", Prepared::GoodClient, {"compare", "--client", "Bob"}, 3, "quorvane: no client named \"Bob\" is saved\n"},
+    {"near_name", Prepared::TwoOfOneName, {"report", "--client", "anne"}, 3,
+     "quorvane: no client named \"anne\" is saved; did you mean \"Anne\"?\n"},
+    {"near_part_of_a_name", Prepared::TwoOfOneName, {"report", "--client", "Ann"}, 3,
+     "quorvane: no client named \"Ann\" is saved; did you mean \"Anne\"?\n"},
+    {"near_nothing", Prepared::TwoOfOneName, {"report", "--client", "Christopher"}, 3,
+     "quorvane: no client named \"Christopher\" is saved\n"},
+    {"shared_name", Prepared::TwoOfOneName, {"report", "--client", "Anne"}, 3,
+     "quorvane: 2 saved clients are named \"Anne\"; choose one with --record:\n"
+     "  --record 1  \"Anne\", 3 debts, starting 10/23/92, by \"An Adviser\"\n"
+     "  --record 3  \"Anne\", 5 debts, starting 01/31/93, by \"An Adviser\"\n"},
+    {"shared_name_compare", Prepared::TwoOfOneName, {"compare", "--client", "Anne"}, 3, "quorvane: 2 saved clients are named \"Anne\""},
+    {"record_beyond_file", Prepared::TwoOfOneName, {"report", "--record", "4"}, 3,
+     "quorvane: there is no client record 4 (the client file holds 3)\n"},
+    {"record_of_another_name", Prepared::TwoOfOneName, {"compare", "--client", "Anne", "--record", "2"}, 3,
+     "quorvane: client record 2 is \"Bob\", not \"Anne\"\n"},
     {"invalid_client", Prepared::InvalidClient, {"report", "--client", "Anne"}, 4, kInvalidLines},
     {"invalid_client_csv", Prepared::InvalidClient, {"report", "--client", "Anne", "--format", "csv"}, 4, kInvalidLines},
     {"invalid_client_compare", Prepared::InvalidClient, {"compare", "--client", "Anne"}, 4, kInvalidLines},
     {"beyond_capacity", Prepared::HugeClient, {"report", "--client", "Anne"}, 5,
      "quorvane: the report of the client \"Anne\" does not fit:\n                >>> Report Capacity Exceeded <<<\n"},
+    // A failed file operation gives the system's reason.
     {"no_client_file", Prepared::Nothing, {"report", "--client", "Anne"}, 6, "quorvane: there is no client file"},
     {"damaged_client_file", Prepared::DamagedClientFile, {"report", "--client", "Anne"}, 6, "quorvane: "},
     {"legacy_client_file", Prepared::LegacyClientFile, {"clients"}, 6, "quorvane: "},
     {"damaged_configuration", Prepared::DamagedConfiguration, {"report", "--client", "Anne"}, 6,
      "quorvane: the configuration file is damaged or unreadable"},
-    {"import_missing_file", Prepared::Nothing, {"import", "/nonexistent/clients.csv"}, 6, "quorvane: cannot open /nonexistent/clients.csv"},
+    {"import_missing_file", Prepared::Nothing, {"import", "/nonexistent/clients.csv"}, 6,
+     "quorvane: cannot open /nonexistent/clients.csv: No such file or directory\n"},
+    {"import_a_folder", Prepared::Nothing, {"import", "/"}, 6, "quorvane: cannot read /: Is a directory\n"},
     {"output_in_missing_folder", Prepared::GoodClient, {"report", "--client", "Anne", "--output", "/nonexistent/r.txt"}, 6,
-     "quorvane: cannot create /nonexistent/r.txt"},
+     "quorvane: cannot create /nonexistent/r.txt: No such file or directory\n"},
+    {"output_is_a_folder", Prepared::GoodClient, {"clients", "-o", "/"}, 6, "quorvane: cannot create /: Is a directory\n"},
+    {"all_into_a_file", Prepared::GoodClient, {"report", "--all", "-o", "/dev/null"}, 6,
+     "quorvane: cannot make the folder /dev/null: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ExitCodeTest, ::testing::ValuesIn(kCases),
@@ -165,6 +217,10 @@ TEST_F(CliTest, WithoutACommandTheProgramRunsInTheChosenFolder) {
     EXPECT_FALSE(lastOutcome.runInteractive);
     EXPECT_EQ(missing.exitCode, kBadUsage);
     EXPECT_EQ(missing.err, "quorvane: QUORVANE_HOME names no folder: /nonexistent/quorvane\n");
+    const CommandRun named = CommandWithoutFolder({"quorvane", "--folder", "/nonexistent/q", "clients"});
+    EXPECT_EQ(named.exitCode, kBadUsage);
+    EXPECT_EQ(named.err, "quorvane: --folder names no folder: /nonexistent/q\n"
+                         "Try 'quorvane --help' for more information.\n");
 }
 
 TEST_F(CliTest, CommandsReadTheFolderOfQuorvaneHome) {

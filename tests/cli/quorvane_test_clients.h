@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "illustration/priority_ranking.h"
 
 namespace quorvane::cli::testing {
 
@@ -18,9 +19,9 @@ inline std::vector<illustration::Illustration> VariedClients() {
     anne.SetExtraPayment(25.50);
     anne.SetDollarValues(true);
     anne.SetDateFormat(18);
-    anne.SetPayoffPriority(2, 7);
     anne.SetDebtName(4, "");  // a gap in the table
     anne.SetDebtName(6, "Caf\x82 Card");
+    illustration::RankPriorities(anne);  // as the debt entry screen leaves them
 
     illustration::Illustration consolidated = Consolidation("Consolidated");
     consolidated.SetConsolidateMethod(illustration::kConsolidateTerm);
@@ -36,6 +37,7 @@ inline std::vector<illustration::Illustration> VariedClients() {
     illustration::Illustration many = MakeClient("M\x81ller", FiveDebts(), "01/31/93");
     many.SetDebtName(20, "Last Row");
     many.SetCurrentBalance(20, 999999.99);
+    many.SetPayoffPriority(20, 99);  // typed, for User Specified
     return {anne, consolidated, empty, nameless, many};
 }
 

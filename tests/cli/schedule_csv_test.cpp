@@ -14,6 +14,7 @@ namespace {
 class ScheduleCsvTest : public CliTest {
 protected:
     std::string Csv(const illustration::Illustration& client, const std::string& format) {
+        std::filesystem::remove(Path("QUORVANE.DAT"));
         Save(client);
         const CommandRun run = Command({"report", "--client", client.ProducedFor(), "--format", format});
         EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -108,8 +108,9 @@ void ImportWorker(const std::filesystem::path& folder, int worker, int rounds, W
         const std::string folderText = folder.string();
         const std::string csvText = csv.string();
         const char* argv[] = {"quorvane", "--folder", folderText.c_str(), "--wait", "60", "import", csvText.c_str()};
+        std::istringstream in;
         std::ostringstream out, err;
-        if (RunCommandLine(7, argv, nullptr, out, err).exitCode == 0)
+        if (RunCommandLine(7, argv, nullptr, in, out, err).exitCode == 0)
             for (const auto& client : clients) log.Write("imported " + client.ProducedFor());
     }
 }
@@ -233,8 +234,9 @@ TEST_F(CliTest, ACommandGivesUpAfterItsWait) {
         all.insert(all.end(), words.begin(), words.end());
         std::vector<const char*> argv;
         for (const std::string& w : all) argv.push_back(w.c_str());
+        std::istringstream in;
         std::ostringstream out, err;
-        const auto outcome = RunCommandLine(static_cast<int>(argv.size()), argv.data(), nullptr, out, err);
+        const auto outcome = RunCommandLine(static_cast<int>(argv.size()), argv.data(), nullptr, in, out, err);
         EXPECT_EQ(outcome.exitCode, 6) << words[2];
         EXPECT_NE(err.str().find("another program is using the client file"), std::string::npos) << err.str();
     }

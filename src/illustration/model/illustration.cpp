@@ -27,14 +27,14 @@ constexpr std::size_t kPriorityMethod = 182;
 constexpr std::size_t kDebtTable = 184;
 constexpr std::size_t kPrintSettings = 1224;
 
-constexpr std::size_t kRecordTagCapacity = 4;
-constexpr std::size_t kTitleCapacity = 60;
-constexpr std::size_t kNameCapacity = 40;
+constexpr std::size_t kRecordTagCapacity = kRecordTagLength;
+constexpr std::size_t kTitleCapacity = kTitleLength;
+constexpr std::size_t kNameCapacity = kPersonNameLength;
 constexpr std::size_t kStartDateCapacity = 8;
 
 // DebtEntry layout, relative to the row
 constexpr std::size_t kDebtName = 0;
-constexpr std::size_t kDebtNameCapacity = 25;
+constexpr std::size_t kDebtNameCapacity = kDebtNameLength;
 constexpr std::size_t kMinimumPayment = 26;
 constexpr std::size_t kCurrentPayment = 32;
 constexpr std::size_t kCurrentBalance = 38;

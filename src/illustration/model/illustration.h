@@ -18,6 +18,12 @@ inline constexpr std::size_t kIllustrationSize = 1335;
 inline constexpr std::size_t kDebtEntrySize = 52;
 inline constexpr std::size_t kPrintSettingsSize = 11;
 inline constexpr int kMaxDebts = 20;
+// The most characters each text of the block holds (the screens' fields
+// are narrower: Title 59, Produced For 29, Produced By 28, Debt name 17).
+inline constexpr std::size_t kRecordTagLength = 4;
+inline constexpr std::size_t kTitleLength = 60;
+inline constexpr std::size_t kPersonNameLength = 40;  // Produced For, Produced By
+inline constexpr std::size_t kDebtNameLength = 25;
 
 // Debt Reduction Type
 inline constexpr std::int16_t kDebtPayoffMatrix = 1;
