@@ -30,7 +30,7 @@ TEST_P(CompletionTest, OffersTheWordsThatFit) {
 const CompletionCase kCases[] = {
     {"commands", {""}, "report\ncompare\nclients\nimport\n"},
     {"a_command_begun", {"c"}, "compare\nclients\n"},
-    {"program_options", {"--"}, "--help\n--version\n--folder\n"},
+    {"program_options", {"--"}, "--help\n--version\n--folder\n--wait\n"},
     {"command_options", {"compare", "--"}, "--help\n--client\n--record\n--csv\n--format\n--output\n"},
     {"options_after_a_value", {"compare", "--format", "csv", ""}, "--help\n--client\n--record\n--csv\n--format\n--output\n"},
     {"choices", {"report", "--format", ""}, "text\ncsv\nsummary-csv\n"},
