@@ -25,11 +25,11 @@ FileResult<UniqueFd> OpenLockFile(const std::filesystem::path& folder, LockMode 
     return fd;
 }
 
-struct flock LockRange(LockedFile file, LockMode mode) {
+struct flock LockRange(off_t byte, LockMode mode) {
     struct flock range {};
     range.l_type = mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK;
     range.l_whence = SEEK_SET;
-    range.l_start = static_cast<off_t>(file);
+    range.l_start = byte;
     range.l_len = 1;
     return range;
 }
@@ -37,8 +37,8 @@ struct flock LockRange(LockedFile file, LockMode mode) {
 bool Busy(int error) { return error == EAGAIN || error == EACCES; }
 
 // One attempt: 0 when the lock is held, else errno.
-int TryLock(const UniqueFd& fd, LockedFile file, LockMode mode, bool wait) {
-    struct flock range = LockRange(file, mode);
+int TryLock(const UniqueFd& fd, off_t byte, LockMode mode, bool wait) {
+    struct flock range = LockRange(byte, mode);
     for (;;) {
         if (::fcntl(fd.get(), wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0) return 0;
         if (errno != EINTR) return errno;
@@ -61,12 +61,12 @@ FileResult<FileLock> FileLock::Acquire(const std::filesystem::path& folder, Lock
         if (const int injected = faults->before(FileStep::Lock)) return LockError(injected, folder);
     }
     if (!waiter) {
-        if (const int error = TryLock(fd.value(), file, mode, true)) return LockError(error, folder);
+        if (const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, true)) return LockError(error, folder);
         return FileLock(std::move(fd).value());
     }
     bool waited = false;
     for (;;) {
-        const int error = TryLock(fd.value(), file, mode, false);
+        const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, false);
         const bool giveUp = error != 0 && (!Busy(error) || !waiter->KeepWaiting(file));
         waited = waited || error != 0;
         if (error != 0 && !giveUp) continue;
@@ -80,7 +80,16 @@ FileResult<FileLock> FileLock::TryAcquire(const std::filesystem::path& folder, L
                                           FileFaults* faults) {
     auto fd = OpenLockFile(folder, mode, faults);
     if (!fd) return fd.error();
-    if (const int error = TryLock(fd.value(), file, mode, false)) return LockError(error, folder);
+    if (const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, false)) return LockError(error, folder);
+    return FileLock(std::move(fd).value());
+}
+
+FileResult<FileLock> FileLock::TryAcquireProgram(const std::filesystem::path& folder, std::uint32_t program,
+                                                 LockMode mode, FileFaults* faults) {
+    auto fd = OpenLockFile(folder, mode, faults);
+    if (!fd) return fd.error();
+    const off_t byte = kFirstProgramByte + static_cast<off_t>(program);
+    if (const int error = TryLock(fd.value(), byte, mode, false)) return LockError(error, folder);
     return FileLock(std::move(fd).value());
 }
 

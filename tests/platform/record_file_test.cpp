@@ -231,9 +231,9 @@ TEST_F(RecordFileTest, AFailedDeleteLeavesTheOldFileWhole) {
 }
 
 TEST_F(RecordFileTest, TemporaryNamesKeepTheFileApart) {
-    EXPECT_EQ(RecordFile(folder, "QUORVANE.CFG", 841).temporaryPath(), folder / "QUORVANE.$CF");
-    EXPECT_EQ(RecordFile(folder, "QUORVANE.PTR", 478).temporaryPath(), folder / "QUORVANE.$PT");
-    EXPECT_EQ(RecordFile(folder, "NOTES", 10).temporaryPath(), folder / "NOTES.$$$");
+    EXPECT_EQ(RecordFile(folder, "QUORVANE.CFG", 841).temporaryPrefix(), folder / "QUORVANE.$CF");
+    EXPECT_EQ(RecordFile(folder, "QUORVANE.PTR", 478).temporaryPrefix(), folder / "QUORVANE.$PT");
+    EXPECT_EQ(RecordFile(folder, "NOTES", 10).temporaryPrefix(), folder / "NOTES.$$$");
 }
 
 }  // namespace
