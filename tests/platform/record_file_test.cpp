@@ -160,12 +160,13 @@ TEST_F(RecordFileTest, PathsThatAreNotRegularFilesAreRefusedWithoutBlocking) {
     EXPECT_FALSE(File().Append(R('a')));
 }
 
-TEST_F(RecordFileTest, AFifoInPlaceOfTheTemporaryFileStopsTheReplace) {
+// Temporary names are new files of their own: what was planted under the
+// bare name is neither written nor removed.
+TEST_F(RecordFileTest, AFifoAtATemporaryNameIsLeftAlone) {
     Put(Records("a"));
     ASSERT_EQ(::mkfifo((folder / "CLIENTS.$DA").c_str(), 0600), 0);
-    // Opened for writing without a reader, the FIFO refuses at once (ENXIO).
-    EXPECT_FALSE(File().Replace(R('b')));
-    EXPECT_EQ(Contents(), Records("a"));
+    EXPECT_TRUE(File().Replace(R('b')));
+    EXPECT_EQ(Contents(), Records("b"));
     EXPECT_TRUE(fs::is_fifo(folder / "CLIENTS.$DA"));
 }
 
