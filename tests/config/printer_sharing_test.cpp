@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "config/printer_utility.h"
+#include "platform/file_lock.h"
 #include "printer_fixture.h"
 
 namespace quorvane::config {
@@ -118,6 +119,25 @@ TEST_F(PrinterTest, AnAppendGoesAtTheRealEndOfTheFile) {
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Alpha", "Bravo", "Charlie"}));
     ASSERT_EQ(state.index.size(), 3u);
     EXPECT_EQ(state.index.entry(2), (ui::NameEntry{"Bravo", 2}));
+}
+
+// Another program holds the printer lock: after a moment the window says
+// so, and Esc gives up with nothing written.
+TEST_F(PrinterTest, ASaveWaitsForTheLockAndEscGivesUpWithNothingWritten) {
+    Store({"Alpha"});
+    const auto held = platform::FileLock::Acquire(folder.path(), platform::LockedFile::Printers,
+                                                  platform::LockMode::Exclusive);
+    ASSERT_TRUE(held);
+    ui::testing::Script(machine, "3Laser<Esc>");
+    machine.pause(std::chrono::seconds(2)).key(platform::Char(0x1B));
+    machine.pause(std::chrono::milliseconds(1));
+    ui::testing::Script(machine, "  <Esc>");
+    RunPrinterUtility(ui, config, folder.path(), state);
+    EXPECT_TRUE(machine.scriptFinished());
+    EXPECT_TRUE(Shown("Another program is saving to the printer file - waiting"));
+    EXPECT_TRUE(Shown("another program is using the file"));
+    EXPECT_TRUE(Shown("The printer definition was not saved."));
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Alpha"}));
 }
 
 }  // namespace
