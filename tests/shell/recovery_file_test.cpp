@@ -209,6 +209,21 @@ TEST_F(RecoveryTest, AWholeLeftoverTemporaryAndAPlainFileAreOfferedBack) {
     }
 }
 
+// Two programs starting together both find the same file; only one gets it.
+TEST_F(RecoveryTest, OnlyOneOfTwoProgramsStartingTogetherClaimsAFile) {
+    const std::filesystem::path left = CutOffWith("Visa", std::chrono::minutes(1));
+    const RecoveryFiles first(folder.path());
+    const RecoveryFiles second(folder.path());
+    ASSERT_EQ(first.LeftBehind(), std::vector<std::filesystem::path>{left});
+    ASSERT_EQ(second.LeftBehind(), std::vector<std::filesystem::path>{left});
+    EXPECT_TRUE(first.Claim(left));
+    EXPECT_FALSE(second.Claim(left));
+    EXPECT_TRUE(std::filesystem::exists(first.own()));
+    EXPECT_FALSE(std::filesystem::exists(second.own()));
+    // The claimed file belongs to a running program now.
+    EXPECT_TRUE(second.LeftBehind().empty());
+}
+
 // A full disk at the hang-up: the terminal is given back, then told.
 TEST_F(RecoveryTest, AHangUpSaveThatFailsIsReportedAfterTheTerminalIsRestored) {
     HangingUpMachine machine(128 + SIGHUP);
