@@ -14,6 +14,7 @@
 #include "cli/completion.h"
 #include "cli/option_table.h"
 #include "cli/program_folder.h"
+#include "platform/leftover_files.h"
 #include "cli/saved_clients.h"
 #include "platform/cp437.h"
 
@@ -221,6 +222,11 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, const char*
     o.report.lockWait = o.compare.lockWait = o.clients.lockWait = o.import.lockWait = wait;
     o.report.chosen.clientGiven = app.get_subcommand("report")->count("--client") > 0;
     o.compare.chosen.clientGiven = app.get_subcommand("compare")->count("--client") > 0;
+    // A command is a program at work in the folder like the interactive
+    // one: others must not take its files for a killed program's leftovers.
+    // A folder nobody may lock (read-only media) is still read.
+    platform::FileResult<platform::FileLock> inUse = platform::FileLock{};
+    if (!app.get_subcommands().empty()) inUse = platform::EnterSharedFolder(folder.folder);
     if (app.got_subcommand("report")) {
         outcome.exitCode = RunReport(folder.folder, o.report, out, err);
     } else if (app.got_subcommand("compare")) {

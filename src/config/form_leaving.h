@@ -7,11 +7,11 @@
 
 namespace quorvane::config {
 
-// Empties the frame, writes the configuration file and clears the
-// function-key line.
-inline void LeaveConfigurationForm(ConfigurationContext& context) {
+// Empties the frame, writes the form's part of the configuration file and
+// clears the function-key line.
+inline void LeaveConfigurationForm(ConfigurationContext& context, ConfigForm form) {
     ui::DrawMainFrame(context.ui, "");
-    SaveConfiguration(context.ui, context.configuration, context.folder);
+    SaveConfiguration(context.ui, context.configuration, context.folder, form);
     context.ui.screen.ClearBottomRow();
 }
 

@@ -75,7 +75,7 @@ void RunMiscellaneousItems(ConfigurationContext& context) {
     ui::ClearFKeyLabels(ui);
     ui.inactiveFKeys = ui::DefaultInactiveFKeys();
     ui::RunForm(ui, fields);
-    LeaveConfigurationForm(context);
+    LeaveConfigurationForm(context, ConfigForm::Miscellaneous);
 }
 
 }  // namespace quorvane::config

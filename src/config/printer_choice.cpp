@@ -7,17 +7,11 @@ namespace quorvane::config {
 
 namespace {
 
-// True when the index holds something to choose from, read from the file
-// unless an earlier choice or save of the run already did.
+// True when the index, as the file now is, holds something to choose from.
 bool HaveDefinitions(PrinterSession& session) {
-    PrinterUtilityState& state = session.state;
-    if (state.loaded && !state.index.empty()) return true;
     const IndexLoad load = LoadPrinterIndex(session);
     if (load == IndexLoad::Failed) return false;
-    if (load == IndexLoad::Loaded && !state.index.empty()) {
-        state.loaded = true;
-        return true;
-    }
+    if (load == IndexLoad::Loaded && !session.state.index.empty()) return true;
     ShowPrinterMessage(session.ui, {"There are not any printer definitions to choose from."});
     return false;
 }
@@ -29,14 +23,11 @@ std::optional<int> ChoosePrinter(PrinterSession& session, std::string_view title
     if (!HaveDefinitions(session)) return std::nullopt;
     const std::optional<int> chosen = ui::ShowPrinterList(ui, session.state.index, title);
     if (!chosen) return std::nullopt;
-    const auto read = session.file.Read(static_cast<std::size_t>(session.state.index.entry(*chosen).recordNumber));
-    if (!read) {
-        ReportPrinterFileFailure(ui, "The printer definition could not be read.", read.error());
-        return std::nullopt;
-    }
-    session.buffer = read.value();
+    // The definition as the list was read, which is what the user chose.
+    const auto recordNumber = static_cast<std::size_t>(session.state.index.entry(*chosen).recordNumber);
+    session.buffer = session.state.records.definitions.at(recordNumber - 1);
     session.config.record.setSelectedPrinter(session.buffer);
-    SaveConfiguration(ui, session.config, session.folder);
+    SaveConfiguration(ui, session.config, session.folder, ConfigForm::SelectedPrinter);
     session.config.activePrinter = session.buffer;
     return chosen;
 }

@@ -22,20 +22,43 @@ bool ConfirmDeletion(ui::Ui& ui, const std::string& name) {
     return ui.lastKey == 'Y';
 }
 
-// The crash-safe rewrite: a failure leaves the file as it was.
-bool DeleteRecord(PrinterSession& session, int recordNumber) {
+void ShowNotDeleted(ui::Ui& ui, const platform::FileError& error) {
+    if (error.changed) {
+        ShowPrinterMessage(ui, {"The printer definition was deleted, but the file",
+                                "could not be flushed to disk.", DescribeFailure(error)});
+        return;
+    }
+    ShowPrinterMessage(ui, {"The printer definition file could not be updated;", "no definition was deleted.",
+                            DescribeFailure(error)});
+}
+
+// Under the lock, the listed definition wherever it now stands, by the
+// crash-safe rewrite: a failure leaves the file as it was. True when the
+// loop goes on (a deletion, or a definition already gone).
+bool DeleteListed(PrinterSession& session, std::size_t listedAt, const PrinterDefinition& listed) {
     ui::Ui& ui = session.ui;
+    const auto lock = LockPrinterFile(session);
+    if (!lock) {
+        ShowNotDeleted(ui, lock.error());
+        return false;
+    }
     platform::FileStatus deleted = platform::Done{};
+    std::optional<std::size_t> where;
     {
         const ui::ScopedWindow window(ui, ui::Rect{10, 15, 20, 60}, kFileWindowAttr, 1);
         ui.screen.WriteText("Updating Printer Definition File", 22, 12);
         ui.Present();
-        deleted = session.file.Delete(static_cast<std::size_t>(recordNumber));
+        auto records = session.file.ReadAll();
+        if (records) where = FindDefinition(records.value(), listed, listedAt);
+        if (!records && !records.error().missing()) deleted = records.error();
+        if (where) deleted = session.file.Delete(*where);
     }
-    if (deleted) return true;
-    ShowPrinterMessage(ui, {"The printer definition file could not be updated;",
-                            "no definition was deleted.", DescribeFailure(deleted.error())});
-    return false;
+    if (!deleted) {
+        ShowNotDeleted(ui, deleted.error());
+        return false;
+    }
+    if (!where) ShowDefinitionGone(ui, listed.name(), "Nothing was deleted.");
+    return true;
 }
 
 // One round of the list over the index as loaded: true after a deletion,
@@ -46,7 +69,9 @@ bool DeleteOne(PrinterSession& session) {
         const std::optional<int> chosen = ui::ShowPrinterList(ui, session.state.index, " DELETE PRINTER DEFINITION ");
         if (!chosen) return false;
         const ui::NameEntry entry = session.state.index.entry(static_cast<std::size_t>(*chosen));
-        if (ConfirmDeletion(ui, entry.name)) return DeleteRecord(session, entry.recordNumber);
+        if (!ConfirmDeletion(ui, entry.name)) continue;
+        const auto listedAt = static_cast<std::size_t>(entry.recordNumber);
+        return DeleteListed(session, listedAt, session.state.records.definitions.at(listedAt - 1));
     }
 }
 

@@ -124,7 +124,7 @@ void EditPrinterParameters(ui::Ui& ui, Configuration& config, const std::filesys
         ui::RunForm(ui, fields);
     }
     ui::DrawMainFrame(ui, "");
-    SaveConfiguration(ui, config, folder);
+    SaveConfiguration(ui, config, folder, ConfigForm::PrinterParameters);
     ui.screen.ClearBottomRow();
 }
 

@@ -41,28 +41,49 @@ std::vector<std::string> DamageMessageLines(const PrinterFileDamage& damage) {
 PrinterFile::PrinterFile(const std::filesystem::path& folder, platform::FileFaults* faults)
     : file_(folder, kPrinterFileName, PrinterDefinition::kSize, faults) {}
 
-platform::FileResult<PrinterFileDamage> PrinterFile::LoadIndex(ui::NameIndex& index) const {
+PrinterFileDamage BuildPrinterIndex(const PrinterRecords& records, ui::NameIndex& index) {
     index.Clear();
-    const auto count = file_.Count();
-    if (!count) return count.error();
-    auto records = file_.ReadAll();
-    if (!records) return records.error();
-
     PrinterFileDamage damage;
-    damage.strayBytes = count.value().strayBytes;
+    damage.strayBytes = records.strayBytes;
     std::size_t number = 0;
-    for (const platform::Record& record : records.value()) {
+    for (const PrinterDefinition& printer : records.definitions) {
         ++number;
         if (index.full()) {
             ++damage.recordsBeyondIndex;
             continue;
         }
-        const PrinterDefinition printer = DefinitionOf(record);
         if (printer.hasOverlongText()) damage.overlongRecords.push_back(number);
         index.Add(printer.name(), static_cast<int>(number));
     }
     index.Sort();
     return damage;
+}
+
+std::optional<std::size_t> FindDefinition(const PrinterRecords& records, const PrinterDefinition& expected,
+                                          std::size_t listedAt) {
+    const auto& all = records.definitions;
+    if (listedAt >= 1 && listedAt <= all.size() && all[listedAt - 1] == expected) return listedAt;
+    const auto found = std::find(all.begin(), all.end(), expected);
+    if (found == all.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - all.begin()) + 1;
+}
+
+platform::FileResult<PrinterRecords> PrinterFile::ReadAll() const {
+    const auto count = file_.Count();
+    if (!count) return count.error();
+    auto records = file_.ReadAll();
+    if (!records) return records.error();
+    PrinterRecords result;
+    result.strayBytes = count.value().strayBytes;
+    for (const platform::Record& record : records.value()) result.definitions.push_back(DefinitionOf(record));
+    return result;
+}
+
+platform::FileResult<PrinterFileDamage> PrinterFile::LoadIndex(ui::NameIndex& index) const {
+    index.Clear();
+    const auto records = ReadAll();
+    if (!records) return records.error();
+    return BuildPrinterIndex(records.value(), index);
 }
 
 platform::FileResult<PrinterDefinition> PrinterFile::Read(std::size_t n) const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,24 @@ struct PrinterFileDamage {
 // The damage in words for a message window; empty when there is none.
 std::vector<std::string> DamageMessageLines(const PrinterFileDamage& damage);
 
+// The file's whole definitions in record order (record n at n - 1), and
+// the bytes after the last one.
+struct PrinterRecords {
+    std::vector<PrinterDefinition> definitions;
+    std::size_t strayBytes = 0;
+    bool operator==(const PrinterRecords&) const = default;
+};
+
+// Fills the index with the names of the first 80 definitions, each with its
+// record number, sorted by name; the answer is what was wrong with them.
+PrinterFileDamage BuildPrinterIndex(const PrinterRecords& records, ui::NameIndex& index);
+
+// The number of the record that holds exactly `expected`: `listedAt` when it
+// still does, else the first that does; none when no record holds it (the
+// definition was deleted or changed).
+std::optional<std::size_t> FindDefinition(const PrinterRecords& records, const PrinterDefinition& expected,
+                                          std::size_t listedAt);
+
 class PrinterFile {
 public:
     // `faults` is the test hook; the program passes none.
@@ -39,6 +58,8 @@ public:
     // record number, sorted by name. The index is left empty on an error; a
     // missing file is an error whose missing() is true.
     platform::FileResult<PrinterFileDamage> LoadIndex(ui::NameIndex& index) const;
+    // Every definition as the file now holds it.
+    platform::FileResult<PrinterRecords> ReadAll() const;
 
     platform::FileResult<platform::RecordCount> Count() const { return file_.Count(); }
     platform::FileResult<PrinterDefinition> Read(std::size_t n) const;

@@ -2,6 +2,7 @@
 // definition of the same name is already in the file.
 #include "config/printer_session.h"
 #include "ui/keyboard.h"
+#include "ui/windows.h"
 
 namespace quorvane::config {
 
@@ -28,39 +29,84 @@ MatchAnswer AskAboutMatch(ui::Ui& ui, const std::string& name) {
     }
 }
 
+void ShowNoRoom(ui::Ui& ui) {
+    ShowPrinterMessage(ui, {"There is room for no more than " + std::to_string(kMaxPrinterDefinitions) +
+                                " printer definitions,",
+                            "so this one was not saved.  Delete one you no longer",
+                            "need to make room for it."});
+}
+
+void ShowNotSaved(ui::Ui& ui, const platform::FileError& error) {
+    ShowPrinterMessage(ui, {"The printer definition could not be saved.", DescribeFailure(error),
+                            PrinterFileState(error)});
+}
+
+// After the definitions as they now are, at the file's real end.
 void Append(PrinterSession& session) {
-    PrinterUtilityState& state = session.state;
-    if (state.index.full()) {
-        ShowPrinterMessage(session.ui, {"There is room for no more than " + std::to_string(kMaxPrinterDefinitions) +
-                                            " printer definitions,",
-                                        "so this one was not saved.  Delete one you no longer",
-                                        "need to make room for it."});
-        return;
+    const auto lock = LockPrinterFile(session);
+    if (!lock) return ShowNotSaved(session.ui, lock.error());
+    auto records = session.file.ReadAll();
+    if (!records && !records.error().missing()) return ShowNotSaved(session.ui, records.error());
+    PrinterRecords now = records ? std::move(records).value() : PrinterRecords{};
+    if (now.definitions.size() >= kMaxPrinterDefinitions) {
+        UsePrinterRecords(session, std::move(now));
+        return ShowNoRoom(session.ui);
     }
     const auto added = session.file.Append(session.buffer);
     if (!added) {
-        ReportPrinterFileFailure(session.ui, "The printer definition could not be saved.", added.error());
-        return;
+        UsePrinterRecords(session, std::move(now));
+        return ShowNotSaved(session.ui, added.error());
     }
-    state.index.Insert(session.buffer.name(), static_cast<int>(added.value()));
+    // Stray bytes after the last whole definition were written over.
+    now.definitions.push_back(session.buffer);
+    now.strayBytes = 0;
+    UsePrinterRecords(session, std::move(now));
+}
+
+enum class Replaced { Done, Gone, Failed };
+
+// Writes over the listed definition wherever it now stands, when the file
+// still holds it unchanged.
+Replaced ReplaceListed(PrinterSession& session, std::size_t listedAt, const PrinterDefinition& listed) {
+    const auto lock = LockPrinterFile(session);
+    if (!lock) {
+        ShowNotSaved(session.ui, lock.error());
+        return Replaced::Failed;
+    }
+    auto records = session.file.ReadAll();
+    if (!records) {
+        if (records.error().missing()) return Replaced::Gone;
+        ShowNotSaved(session.ui, records.error());
+        return Replaced::Failed;
+    }
+    PrinterRecords now = std::move(records).value();
+    const std::optional<std::size_t> where = FindDefinition(now, listed, listedAt);
+    if (!where) {
+        UsePrinterRecords(session, std::move(now));
+        return Replaced::Gone;
+    }
+    const auto written = session.file.Overwrite(*where, session.buffer);
+    if (written || written.error().changed) now.definitions[*where - 1] = session.buffer;
+    UsePrinterRecords(session, std::move(now));
+    if (!written) {
+        ShowNotSaved(session.ui, written.error());
+        return Replaced::Failed;
+    }
+    return Replaced::Done;
 }
 
 void Replace(PrinterSession& session, int recordNumber) {
-    const auto written = session.file.Overwrite(static_cast<std::size_t>(recordNumber), session.buffer);
-    if (!written) ReportPrinterFileFailure(session.ui, "The printer definition could not be saved.", written.error());
+    const auto listedAt = static_cast<std::size_t>(recordNumber);
+    const PrinterDefinition listed = session.state.records.definitions.at(listedAt - 1);
+    if (ReplaceListed(session, listedAt, listed) != Replaced::Gone) return;
+    ShowDefinitionGone(session.ui, listed.name(), "");
+    if (ui::AskYesNo(session.ui, "Save the definition as a new one? (Y/N)")) Append(session);
 }
 
 // Every definition in the file is in the index before names are compared,
-// even when no list has been shown yet in this run. False when the file
-// could not be read.
-bool IndexReady(PrinterSession& session) {
-    PrinterUtilityState& state = session.state;
-    if (state.loaded) return true;
-    const IndexLoad load = LoadPrinterIndex(session);
-    if (load == IndexLoad::Failed) return false;
-    if (load == IndexLoad::Loaded && !state.index.empty()) state.loaded = true;
-    return true;
-}
+// read again so that another program's changes are seen. False when the
+// file could not be read.
+bool IndexReady(PrinterSession& session) { return LoadPrinterIndex(session) != IndexLoad::Failed; }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "config/model/configuration.h"
 #include "config/printer_file.h"
 #include "config/printer_utility.h"
+#include "platform/file_lock.h"
 #include "ui/screen.h"
 #include "ui/scoped_window.h"
 #include "ui/ui.h"
@@ -35,11 +36,25 @@ inline constexpr std::uint8_t kFileWindowAttr = 63;
 
 enum class IndexLoad { Loaded, Missing, Failed };
 
-// Reads the file's names into the index under the "Loading Printer
-// Definitions" window. A damaged file is reported and what could be read is
-// used; a failure other than a missing file is reported and leaves the
-// index empty. The loaded flag is left to the caller.
+// Reads the file under the shared printer lock and the "Loading Printer
+// Definitions" window, and builds the index again when the file is not as
+// it was last read (the first time, or after another program changed it).
+// A damaged file is reported when the index is built and what could be read
+// is used; a failure other than a missing file is reported and leaves the
+// index empty. Sets the loaded flag to whether the index shows the file.
 IndexLoad LoadPrinterIndex(PrinterSession& session);
+
+// The exclusive printer lock for a change, waiting through the lock window
+// while another program holds it.
+platform::FileResult<platform::FileLock> LockPrinterFile(PrinterSession& session);
+// Takes `records` (read under the lock after a change) as the file's
+// contents: the index is built from them without a word.
+void UsePrinterRecords(PrinterSession& session, PrinterRecords records);
+// The last line of a message after a failed change: what the file now holds.
+std::string PrinterFileState(const platform::FileError& error);
+// Tells that the definition listed as `name` is no longer in the file as
+// it was listed.
+void ShowDefinitionGone(ui::Ui& ui, const std::string& name, std::string_view outcome);
 
 // The Error-attribute message window with the given lines.
 void ShowPrinterMessage(ui::Ui& ui, std::vector<std::string> lines);

@@ -17,9 +17,13 @@ namespace quorvane::config {
 // What the utility keeps for the whole run; the application owns it.
 struct PrinterUtilityState {
     // The names and record numbers of the file's definitions, sorted by
-    // name; loaded once by the first choice or save of the run, kept up to
-    // date by appends and reloaded after every deletion.
+    // name; read again before every list and save, and built again whenever
+    // the file changed since.
     ui::NameIndex index{kMaxPrinterDefinitions};
+    // The file as it was read when the index was built: the bytes each
+    // listed definition had, to check before a change that another program
+    // has not moved, changed or deleted it since.
+    PrinterRecords records;
     bool loaded = false;
     // The menu entry chosen last in this run.
     int lastEntry = 1;

@@ -80,7 +80,7 @@ void RunReportPrintingDefaults(ConfigurationContext& context) {
     ui::ClearFKeyLabels(ui);
     ui.inactiveFKeys = ui::DefaultInactiveFKeys();
     ui::RunForm(ui, fields);
-    LeaveConfigurationForm(context);
+    LeaveConfigurationForm(context, ConfigForm::ReportDefaults);
 }
 
 }  // namespace quorvane::config

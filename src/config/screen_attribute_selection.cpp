@@ -199,7 +199,7 @@ private:
         ui::ClearFKeyLabels(ui_);
         ui_.screen.ClearBottomRow();
         ui_.settings.attributes = SetOf(items_);
-        SaveConfiguration(ui_, context_.configuration, context_.folder);
+        SaveConfiguration(ui_, context_.configuration, context_.folder, ConfigForm::ScreenAttributes);
         for (int row = 1; row <= ui::kRows; ++row)
             ui_.screen.PaintAttr(1, row, ui_.settings.attributes.screen, ui::kColumns);
     }

@@ -2,6 +2,7 @@
 // to the print settings screen for the length of one visit.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "analysis/report_generation.h"
@@ -37,6 +38,8 @@ struct OutputContext {
     bool& reportOutdated;
     // Kept for the whole run; never saved with a client.
     std::string& fileNameToSave;
+    // The folder of the program's own files, which a report never replaces.
+    std::filesystem::path folder = ".";
 };
 
 }  // namespace quorvane::output

@@ -34,4 +34,9 @@ void ShowDiskFullWarning(ui::Ui& ui) {
 
 void ShowNoFileName(ui::Ui& ui) { ShowError(ui, {"No File Name Specified."}); }
 
+void ShowProgramFileRefused(ui::Ui& ui, const std::string& fileName) {
+    ShowError(ui, {fileName, "is one of the program's own files.  The report was not",
+                   "written; choose another Save File Name."});
+}
+
 }  // namespace quorvane::output

@@ -16,5 +16,7 @@ void ShowInvalidFileName(ui::Ui& ui);
 void ShowDiskFullWarning(ui::Ui& ui);
 // "No File Name Specified."
 void ShowNoFileName(ui::Ui& ui);
+// The report's file name names one of the program's own files.
+void ShowProgramFileRefused(ui::Ui& ui, const std::string& fileName);
 
 }  // namespace quorvane::output

@@ -4,6 +4,7 @@
 #include "output/printed_output.h"
 #include "output/report_viewer.h"
 #include "output/screen_report_progress.h"
+#include "platform/program_files.h"
 #include "ui/windows.h"
 
 namespace quorvane::output {
@@ -38,6 +39,10 @@ void OutputByDestination(OutputContext& context) {
     if (destination != kToAsciiFile && destination != kToCodedFile) return;
     if (context.fileNameToSave.empty()) {
         ShowNoFileName(ui);
+        return;
+    }
+    if (platform::IsProgramFile(context.fileNameToSave, context.folder)) {
+        ShowProgramFileRefused(ui, context.fileNameToSave);
         return;
     }
     ui::DrawMainFrame(ui, "Report Printing to ASCII File");

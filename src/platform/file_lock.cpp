@@ -1,6 +1,7 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,12 +13,29 @@ namespace {
 
 constexpr std::chrono::milliseconds kTimedStep{20};
 
-// Opens the lock file, creating it when it is missing. The mode lets every
-// user of a shared folder lock it; the umask still has the last word.
+// Everyone who may change the folder's files must be able to lock them:
+// the lock file is made writable for each class of user (owner, group,
+// others) that may write in the folder, whatever the umask.
+void ShareWithTheFolder(const UniqueFd& fd, const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return;
+    mode_t mode = 0644;
+    if (info.st_mode & S_IWGRP) mode |= 0020;
+    if (info.st_mode & S_IWOTH) mode |= 0002;
+    ::fchmod(fd.get(), mode);
+}
+
+// Opens the lock file, creating it when it is missing.
 FileResult<UniqueFd> OpenLockFile(const std::filesystem::path& folder, LockMode mode, FileFaults* faults) {
     const FileCalls calls(faults);
     const std::filesystem::path path = folder / kLockFileName;
-    auto fd = calls.OpenRegular(path, O_RDWR | O_CREAT, 0666);
+    auto created = calls.OpenRegular(path, O_RDWR | O_CREAT | O_EXCL, 0644);
+    if (created) {
+        ShareWithTheFolder(created.value(), folder);
+        return created;
+    }
+    if (created.error().errorNumber != EEXIST) return created;
+    auto fd = calls.OpenRegular(path, O_RDWR);
     if (fd || mode == LockMode::Exclusive) return fd;
     // Read-only media: a shared lock needs only read access.
     auto readOnly = calls.OpenRegular(path, O_RDONLY);
@@ -25,11 +43,11 @@ FileResult<UniqueFd> OpenLockFile(const std::filesystem::path& folder, LockMode 
     return fd;
 }
 
-struct flock LockRange(LockedFile file, LockMode mode) {
+struct flock LockRange(off_t byte, LockMode mode) {
     struct flock range {};
     range.l_type = mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK;
     range.l_whence = SEEK_SET;
-    range.l_start = static_cast<off_t>(file);
+    range.l_start = byte;
     range.l_len = 1;
     return range;
 }
@@ -37,8 +55,8 @@ struct flock LockRange(LockedFile file, LockMode mode) {
 bool Busy(int error) { return error == EAGAIN || error == EACCES; }
 
 // One attempt: 0 when the lock is held, else errno.
-int TryLock(const UniqueFd& fd, LockedFile file, LockMode mode, bool wait) {
-    struct flock range = LockRange(file, mode);
+int TryLock(const UniqueFd& fd, off_t byte, LockMode mode, bool wait) {
+    struct flock range = LockRange(byte, mode);
     for (;;) {
         if (::fcntl(fd.get(), wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0) return 0;
         if (errno != EINTR) return errno;
@@ -61,12 +79,12 @@ FileResult<FileLock> FileLock::Acquire(const std::filesystem::path& folder, Lock
         if (const int injected = faults->before(FileStep::Lock)) return LockError(injected, folder);
     }
     if (!waiter) {
-        if (const int error = TryLock(fd.value(), file, mode, true)) return LockError(error, folder);
+        if (const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, true)) return LockError(error, folder);
         return FileLock(std::move(fd).value(), file);
     }
     bool waited = false;
     for (;;) {
-        const int error = TryLock(fd.value(), file, mode, false);
+        const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, false);
         const bool giveUp = error != 0 && (!Busy(error) || !waiter->KeepWaiting(file));
         waited = waited || error != 0;
         if (error != 0 && !giveUp) continue;
@@ -80,7 +98,7 @@ FileResult<FileLock> FileLock::TryAcquire(const std::filesystem::path& folder, L
                                           FileFaults* faults) {
     auto fd = OpenLockFile(folder, mode, faults);
     if (!fd) return fd.error();
-    if (const int error = TryLock(fd.value(), file, mode, false)) return LockError(error, folder);
+    if (const int error = TryLock(fd.value(), static_cast<off_t>(file), mode, false)) return LockError(error, folder);
     return FileLock(std::move(fd).value(), file);
 }
 
@@ -114,6 +132,15 @@ std::uint64_t FileLock::Changes(const std::filesystem::path& folder, LockedFile 
     const UniqueFd fd(::open((folder / kLockFileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return 0;
     return ReadCounter(fd.get(), file);
+}
+
+FileResult<FileLock> FileLock::TryAcquireProgram(const std::filesystem::path& folder, std::uint32_t program,
+                                                 LockMode mode, FileFaults* faults) {
+    auto fd = OpenLockFile(folder, mode, faults);
+    if (!fd) return fd.error();
+    const off_t byte = kFirstProgramByte + static_cast<off_t>(program);
+    if (const int error = TryLock(fd.value(), byte, mode, false)) return LockError(error, folder);
+    return FileLock(std::move(fd).value(), LockedFile::FolderInUse);
 }
 
 bool TimedLockWaiter::KeepWaiting(LockedFile /*file*/) {

@@ -69,6 +69,13 @@ public:
     // Takes the lock only if it is free at once; LockBusy otherwise.
     static FileResult<FileLock> TryAcquire(const std::filesystem::path& folder, LockedFile file, LockMode mode,
                                            FileFaults* faults = nullptr);
+    // The same for one running program's own byte, `program` bytes past
+    // kFirstProgramByte: the program holds it for its whole run, so that
+    // others can tell whether the program that named a file after it is
+    // still at work.
+    static FileResult<FileLock> TryAcquireProgram(const std::filesystem::path& folder, std::uint32_t program,
+                                                  LockMode mode, FileFaults* faults = nullptr);
+    static constexpr off_t kFirstProgramByte = 256;
 
     bool held() const { return fd_.get() >= 0; }
 

@@ -80,6 +80,7 @@ public:
     // is replaced.
     FileStatus Replace(std::span<const std::uint8_t> contents) const;
 
+private:
     std::filesystem::path folder_;
     std::filesystem::path path_;
     std::filesystem::path temporary_;

@@ -8,6 +8,7 @@
 #include "numbers/numbers.h"
 #include "output/print_settings_screen.h"
 #include "output/printer_session.h"
+#include "platform/leftover_files.h"
 #include "shell/logo_screen.h"
 #include "shell/recovery_file.h"
 #include "ui/date_entry.h"
@@ -35,7 +36,7 @@ private:
 }  // namespace
 
 Application::Application(platform::Platform& machine, std::filesystem::path folder)
-    : machine_(machine), folder_(std::move(folder)), ui_(machine), clients_(folder_) {
+    : machine_(machine), folder_(std::move(folder)), recovery_(folder_), ui_(machine), clients_(folder_) {
     debtEntryActions_.printSettings = [this] { OpenPrintSettings(); };
     debtEntryActions_.manual = [this] { OpenManual(); };
     debtEntryActions_.filer = [this] { OpenFiler(); };
@@ -60,12 +61,12 @@ int Application::Run() {
         } while (!ConfirmExit());
         exitConfirmed_ = true;
     } catch (const platform::ShutdownRequested& shutdown) {
-        if (exitConfirmed_) RemoveRecoveryFile(folder_);
+        if (exitConfirmed_) recovery_.RemoveOwn();
         SaveForRecovery(shutdown.exitCode);
         Finish();
         return shutdown.exitCode;
     }
-    RemoveRecoveryFile(folder_);
+    recovery_.RemoveOwn();
     Finish();
     return 0;
 }
@@ -73,6 +74,7 @@ int Application::Run() {
 bool Application::StartUp() {
     ui_.screen.Clear();
     ui::InitToolkit(ui_);
+    EnterFolder();
     config::LoadConfiguration(ui_, config_, folder_);
     if (!EnoughMemory()) return false;
     workspace_ = std::make_unique<analysis::ReportWorkspace>();
@@ -85,27 +87,42 @@ bool Application::StartUp() {
     return true;
 }
 
+void Application::EnterFolder() {
+    auto lock = platform::EnterSharedFolder(
+        folder_, [this](const std::filesystem::path& temporary) { return recovery_.RescueTemporary(temporary); });
+    // Without a lock (a folder nobody may lock) the program still runs; it
+    // just cannot tell others it is at work.
+    if (lock) folderInUse_ = std::move(lock).value();
+}
+
 void Application::OfferRecovery() {
-    illustration::IllustrationBlock block{};
-    switch (ReadRecoveryFile(folder_, block)) {
-        case RecoveryFile::None:
-            return;
-        case RecoveryFile::Damaged: {
-            const bool kept = KeepDamagedRecoveryFileAside(folder_);
+    const std::vector<std::filesystem::path> files = recovery_.LeftBehind();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // Gone: a program that started at the same moment took it.
+        if (!recovery_.Claim(files[i])) continue;
+        illustration::IllustrationBlock block{};
+        if (recovery_.ReadOwn(block) != RecoveryFile::Found) {
+            const std::filesystem::path kept = recovery_.KeepOwnAsideAsDamaged();
             const ui::Message damaged{
                 {"The debts saved when the program was last cut off",
                  "cannot be restored: the recovery file is damaged.",
-                 kept ? std::string("It has been kept as ") + kDamagedRecoveryFileName + "."
-                      : std::string("It has been left as ") + kRecoveryFileName + "."}};
+                 !kept.empty() ? "It has been kept as " + kept.filename().string() + "."
+                               : "It has been left as " + recovery_.own().filename().string() + "."}};
             ui::ShowMessage(ui_, damaged, ui_.settings.attributes.error, 1);
-            return;
+            continue;
         }
-        case RecoveryFile::Found:
-            if (ui::AskYesNo(ui_, "Restore the debts saved when the program was last cut off? (Y/N)"))
-                illustration_.CopyBlockIn(block);
-            else
-                RemoveRecoveryFile(folder_);
-            return;
+        if (!ui::AskYesNo(ui_, "Restore the debts saved when the program was last cut off? (Y/N)")) {
+            recovery_.RemoveOwn();
+            continue;
+        }
+        // The file stays until this program ends as it should.
+        illustration_.CopyBlockIn(block);
+        if (i + 1 < files.size()) {
+            const ui::Message more{{"Debts saved by another program that was cut off",
+                                    "are kept; they will be offered at the next start."}};
+            ui::ShowMessage(ui_, more, ui_.settings.attributes.error, 1);
+        }
+        return;
     }
 }
 
@@ -113,7 +130,9 @@ void Application::SaveForRecovery(int exitCode) {
     if (exitConfirmed_ || (exitCode != 128 + SIGHUP && exitCode != 128 + SIGTERM)) return;
     bool holdsDebts = false;
     for (int row = 1; row <= illustration::kMaxDebts; ++row) holdsDebts = holdsDebts || !illustration_.IsEmpty(row);
-    if (holdsDebts) WriteRecoveryFile(folder_, illustration_.CopyBlockOut());
+    if (!holdsDebts) return;
+    const platform::FileStatus written = recovery_.Write(illustration_.CopyBlockOut());
+    if (!written) recoveryFailure_ = "The debts typed could not be saved for recovery: " + written.error().describe();
 }
 
 bool Application::EnoughMemory() {
@@ -128,7 +147,7 @@ bool Application::EnoughMemory() {
 
 void Application::OpenPrintSettings() {
     output::OutputContext context{ui_, illustration_, *workspace_, config_, reportOutdated_,
-                                  fileNameToSave_};
+                                  fileNameToSave_, folder_};
     output::RunPrintSettingsScreen(context);
 }
 

@@ -13,7 +13,9 @@
 #include "filer/client_store.h"
 #include "illustration/debt_entry_context.h"
 #include "illustration/model/illustration.h"
+#include "platform/file_lock.h"
 #include "platform/platform.h"
+#include "shell/recovery_file.h"
 #include "ui/lock_wait_window.h"
 #include "ui/ui.h"
 
@@ -36,6 +38,10 @@ public:
 
     // True once the farewell line has been shown (every exit but short memory).
     bool saidFarewell() const { return saidFarewell_; }
+    // Why the debts of a hang-up could not be saved for recovery; empty when
+    // they were, or when there was nothing to save. Said on the terminal
+    // once the program's screen is gone.
+    const std::string& recoveryFailure() const { return recoveryFailure_; }
 
     ui::Ui& toolkit() { return ui_; }
     const config::Configuration& configuration() const { return config_; }
@@ -43,8 +49,12 @@ public:
 
 private:
     bool StartUp();  // false when memory is short
-    // The debts a hang-up or termination signal left in the recovery file:
-    // offered back (Y restores them, N removes the file); a damaged file is
+    // Holds the folder-in-use lock for the run, first clearing what killed
+    // programs left when no other program is at work.
+    void EnterFolder();
+    // The debts hang-ups or termination signals left in recovery files of
+    // programs no longer running, in turn: Y restores them (and leaves any
+    // others for the next start), N removes the file; a damaged file is
     // reported and kept aside.
     void OfferRecovery();
     // Ended from outside with debts typed: they go to the recovery file.
@@ -64,6 +74,10 @@ private:
 
     platform::Platform& machine_;
     std::filesystem::path folder_;
+    // This program's own recovery file, and its byte of the lock file.
+    RecoveryFiles recovery_;
+    platform::FileLock folderInUse_;
+    std::string recoveryFailure_;
     ui::Ui ui_;
     // How the screens wait while another program holds a shared file's lock.
     ui::LockWaitWindow lockWait_{ui_};

@@ -8,11 +8,12 @@
 namespace quorvane::shell {
 
 int RunProgram(platform::Platform& machine, const std::filesystem::path& folder,
-               const std::function<void()>& restore, std::FILE* out) {
+               const std::function<void()>& restore, std::FILE* out, std::FILE* err) {
     try {
         Application program(machine, folder);
         const int exitCode = program.Run();
         restore();
+        if (!program.recoveryFailure().empty()) std::fprintf(err, "%s\n", program.recoveryFailure().c_str());
         // The terminal's own screen is back: say goodbye there too, centred
         // in 80 columns as on the program's screen.
         if (program.saidFarewell())

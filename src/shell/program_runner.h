@@ -11,8 +11,9 @@
 
 namespace quorvane::shell {
 
-// Returns the process exit code.
+// Returns the process exit code. A hang-up whose debts could not be saved
+// for recovery is reported on `err`.
 int RunProgram(platform::Platform& machine, const std::filesystem::path& folder,
-               const std::function<void()>& restore, std::FILE* out);
+               const std::function<void()>& restore, std::FILE* out, std::FILE* err = stderr);
 
 }  // namespace quorvane::shell

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/binary.h"
+#include "platform/file_calls.h"
+#include "platform/file_lock.h"
 #include "platform/scripted_platform.h"
 #include "temp_folder.h"
 
@@ -27,6 +29,11 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
 void WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> DefaultBytes() {
+    const ConfigRecord defaults = ConfigRecord::Defaults();
+    return {defaults.bytes.begin(), defaults.bytes.end()};
 }
 
 class ConfigurationTest : public ::testing::Test {
@@ -133,35 +140,134 @@ TEST_F(ConfigurationTest, SaveCopiesTheSettingsAndKeepsHeaderTails) {
     EXPECT_EQ(saved[18], 0);
 }
 
-TEST_F(ConfigurationTest, SaveWindowIsRemovedAndAnUnwritableFolderIsSkippedSilently) {
+TEST_F(ConfigurationTest, SaveWindowIsRemovedAndAFailedSaveSaysSo) {
     ui.screen.WriteTextAttr("underneath", 26, 12, 0x1F);
     const auto before = ui.screen.cells();
+    machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
     SaveConfiguration(ui, config, folder.path() / "no-such-folder");
-    EXPECT_EQ(ui.screen.cells(), before);
+    // Row 1 holds the clock, which went on while the message waited.
+    EXPECT_TRUE(std::equal(before.begin() + 80, before.end(), ui.screen.cells().begin() + 80));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "no-such-folder"));
-    EXPECT_NE(machine.rowText(12).find("Updating Configuration File"), std::string::npos);
+    EXPECT_TRUE(machine.everShown("The configuration could not be saved."));
+    EXPECT_TRUE(machine.everShown("No such file or directory"));
 }
 
-// The save writes aside and renames: a failure at any step before the
-// rename leaves the old file whole, and nothing of the attempt behind.
-TEST_F(ConfigurationTest, ASaveThatFailsHalfwayLeavesTheOldFileWhole) {
+// The save writes aside and renames: each failure is reported with what
+// it left in the file, and nothing of the attempt stays behind.
+TEST_F(ConfigurationTest, EachFailedSaveTellsWhatBecameOfTheFile) {
+    struct Case {
+        platform::FileStep step;
+        int nth;
+        bool fileChanged;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {platform::FileStep::Read, 1, false, "QUORVANE.CFG: read failed"},     // reading it again
+        {platform::FileStep::Write, 1, false, "QUORVANE.$CF."},                // the file aside
+        {platform::FileStep::Sync, 1, false, "flush to disk failed"},         // the file aside
+        {platform::FileStep::Rename, 1, false, "QUORVANE.CFG: rename failed"},
+        {platform::FileStep::Sync, 3, true, "flush to disk failed"},          // the folder, after the rename
+    };
     auto record = ConfigRecord::Defaults();
     record.bytes[9] = 0x1E;
     const std::vector<std::uint8_t> old(record.bytes.begin(), record.bytes.end());
-    for (platform::FileStep step : {platform::FileStep::Write, platform::FileStep::Sync,
-                                    platform::FileStep::Rename}) {
-        SCOPED_TRACE(static_cast<int>(step));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + "/" + std::to_string(c.nth));
         WriteAll(File(), old);
         LoadConfiguration(ui, config, folder.path());
         ui.settings.attributes.screen = 0x07;
-        const auto before = ui.screen.cells();
         platform::FileFaults faults;
-        faults.failStep(step, 1);
-        SaveConfiguration(ui, config, folder.path(), &faults);
-        EXPECT_EQ(ReadAll(File()), old);
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "QUORVANE.$CF"));
-        EXPECT_EQ(ui.screen.cells(), before);
+        faults.failStep(c.step, c.nth, ENOSPC);
+        machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+        SaveConfiguration(ui, config, folder.path(), ConfigForm::ScreenAttributes, &faults);
+        EXPECT_TRUE(machine.everShown("The configuration could not be saved."));
+        EXPECT_TRUE(machine.everShown(c.reason));
+        const auto now = ReadAll(File());
+        if (c.fileChanged) {
+            EXPECT_EQ(now[9], 0x07);
+            EXPECT_TRUE(machine.everShown("QUORVANE.CFG holds the new settings, but they may not be on disk."));
+        } else {
+            EXPECT_EQ(now, old);
+            EXPECT_TRUE(machine.everShown("QUORVANE.CFG is as it was; the settings hold for this run."));
+        }
+        EXPECT_TRUE(platform::TemporaryFilesIn(folder.path(), {"QUORVANE.$CF"}).empty());
+        EXPECT_TRUE(machine.scriptFinished());
     }
+}
+
+// One read error at start loses nothing: the defaults hold for the run and
+// the file, header lines and printer included, is left alone.
+TEST_F(ConfigurationTest, AReadErrorAtStartUsesDefaultsAndKeepsTheFile) {
+    auto record = ConfigRecord::Defaults();
+    quorvane::binary::writeCounted(record.bytes, 508, 70, "Smith & Co. Debt Advice");
+    const std::vector<std::uint8_t> old(record.bytes.begin(), record.bytes.end());
+    WriteAll(File(), old);
+    platform::FileFaults faults;
+    faults.failStep(platform::FileStep::Read, 1, EIO);
+    machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+    LoadConfiguration(ui, config, folder.path(), &faults);
+    EXPECT_TRUE(machine.everShown("The configuration file could not be read."));
+    EXPECT_TRUE(machine.everShown("Input/output error"));
+    EXPECT_TRUE(machine.everShown("Default values are used for this run; the file is left as it is."));
+    EXPECT_EQ(config.record, ConfigRecord::Defaults());
+    EXPECT_EQ(ReadAll(File()), old);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kDamagedConfigFileName));
+}
+
+TEST_F(ConfigurationTest, ADamagedFileIsKeptAsACopyBeforeItIsReplaced) {
+    const std::vector<std::uint8_t> damaged(500, 0x41);
+    WriteAll(File(), damaged);
+    LoadAnsweringTheMessage();
+    EXPECT_TRUE(machine.everShown("The configuration file could not be found or had"));
+    EXPECT_TRUE(machine.everShown("The damaged file has been kept as QUORVANE.CFX."));
+    EXPECT_EQ(ReadAll(folder.path() / kDamagedConfigFileName), damaged);
+    const auto now = ReadAll(File());
+    EXPECT_EQ(now, DefaultBytes());
+}
+
+// Two programs on one folder, each saving a different form: neither loses
+// what the other saved.
+TEST_F(ConfigurationTest, EachFormSavesOnlyItsOwnPartOfTheFile) {
+    WriteAll(File(), DefaultBytes());
+    platform::ScriptedPlatform otherMachine;
+    ui::Ui other{otherMachine};
+    Configuration otherConfig;
+    LoadConfiguration(ui, config, folder.path());
+    LoadConfiguration(other, otherConfig, folder.path());
+
+    otherConfig.printing.headerLines[0] = "Smith & Co. Debt Advice";
+    otherConfig.record.setReportDefaults(ReportDefaults{true, true, 2, 3, 2, 2, true});
+    SaveConfiguration(other, otherConfig, folder.path(), ConfigForm::Miscellaneous);
+    ui.settings.attributes.screen = 0x1E;
+    config.printing.topMargin = 4;  // edited, but not in the form saved
+    SaveConfiguration(ui, config, folder.path(), ConfigForm::ScreenAttributes);
+
+    Configuration reloaded;
+    LoadConfiguration(ui, reloaded, folder.path());
+    EXPECT_EQ(reloaded.printing.headerLines[0], "Smith & Co. Debt Advice");
+    EXPECT_EQ(reloaded.record.attributes()[2], 0x1E);
+    EXPECT_EQ(reloaded.printing.topMargin, 0);
+    EXPECT_EQ(reloaded.record.reportDefaults(), ReportDefaults{});
+    // The saving program now holds the other's header line too.
+    EXPECT_EQ(config.printing.headerLines[0], "Smith & Co. Debt Advice");
+}
+
+// Another program holds the lock: the window names the file and Esc gives
+// up with nothing written.
+TEST_F(ConfigurationTest, ASaveWaitsForTheLockAndEscGivesUpWithNothingWritten) {
+    const std::vector<std::uint8_t> old = DefaultBytes();
+    WriteAll(File(), old);
+    LoadConfiguration(ui, config, folder.path());
+    const auto held = platform::FileLock::Acquire(folder.path(), platform::LockedFile::Configuration,
+                                                  platform::LockMode::Exclusive);
+    ASSERT_TRUE(held);
+    ui.settings.attributes.screen = 0x1E;
+    machine.pause(std::chrono::seconds(2)).key(platform::Char(0x1B)).pause(std::chrono::milliseconds(1)).key(Char(' '));
+    SaveConfiguration(ui, config, folder.path(), ConfigForm::ScreenAttributes);
+    EXPECT_TRUE(machine.everShown("Another program is saving to the configuration file - waiting"));
+    EXPECT_TRUE(machine.everShown("QUORVANE.CFG is as it was; the settings hold for this run."));
+    EXPECT_EQ(ReadAll(File()), old);
+    EXPECT_TRUE(machine.scriptFinished());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "config/configuration_file.h"
+#include "platform/file_calls.h"
 #include "printer_fixture.h"
 #include "ui/window_geometry.h"
 
@@ -218,9 +219,7 @@ TEST_F(PrinterUtilityTest, DeletionFailingHalfWayLeavesTheWholeFile) {
         Run("2<Down>\rY <Esc>");
         EXPECT_EQ(Stored(), before);
         EXPECT_TRUE(Shown("no definition was deleted."));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                                std::filesystem::directory_iterator()),
-                  1)
+        EXPECT_TRUE(platform::TemporaryFilesIn(folder.path(), {"QUORVANE.$PT"}).empty())
             << "no temporary file is left behind";
         state.faults = nullptr;
     }

@@ -148,8 +148,9 @@ pid=$(pgrep -f -n "^$PROGRAM\$" || true)
 kill -TERM "$pid"
 wait_exit 143
 [ "$("${TMUX_CMD[@]}" display-message -p -t main '#{alternate_on}')" = 0 ] || fail "terminal left in the alternate screen"
-[ -s "$WORK/QUORVANE.RCV" ] || fail "SIGTERM with a debt typed wrote no recovery file"
-rm -f "$WORK/QUORVANE.RCV"
+recovery=$(ls "$WORK"/QUORVANE.RCV.* 2>/dev/null | head -n 1)
+[ -s "$recovery" ] || fail "SIGTERM with a debt typed wrote no recovery file"
+rm -f "$WORK"/QUORVANE.RCV.*
 passed=$((passed + 1))
 
 # A dropped connection (SIGHUP) with a debt typed: the recovery file is
@@ -160,7 +161,8 @@ pid=$(pgrep -f -n "^$PROGRAM\$" || true)
 [ -n "$pid" ] || fail "program process not found"
 kill -HUP "$pid"
 wait_exit 129
-[ "$(stat -c %s "$WORK/QUORVANE.RCV" 2>/dev/null)" = 1335 ] || fail "no 1,335-byte recovery file after SIGHUP"
+recovery=$(ls "$WORK"/QUORVANE.RCV.* 2>/dev/null | head -n 1)
+[ "$(stat -c %s "$recovery" 2>/dev/null)" = 1335 ] || fail "no 1,335-byte recovery file after SIGHUP"
 rm -f "$WORK/exit-code"
 start
 wait_for "Restore the debts saved when the program was last cut off? (Y/N)"
@@ -169,7 +171,7 @@ wait_for "Enter the title you want displayed on the report."
 row 13 | grep -qF " 1  Visa                    25.00      50.00   1,000.00    18.0000" \
     || fail "the debt was not restored"
 leave
-[ -e "$WORK/QUORVANE.RCV" ] && fail "a confirmed exit left the recovery file"
+ls "$WORK"/QUORVANE.RCV* >/dev/null 2>&1 && fail "a confirmed exit left the recovery file"
 passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "output/print_settings_screen.h"
 #include "output/printed_output.h"
+#include "output/report_file.h"
+#include "platform/file_calls.h"
 #include "output_fixture.h"
 
 namespace quorvane::output {
@@ -77,6 +80,63 @@ TEST_F(ReportFilesTest, AFifoWithoutAReaderIsRefusedAtOnce) {
     machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
     WriteAsciiFile(ui, KnownReport(), 60, fifo);
     EXPECT_TRUE(machine.everShown("Invalid Save File Name Specified."));
+}
+
+// A full disk part way: the name holds no partial report, only what was
+// there before (or nothing), and nothing of the attempt stays beside it.
+TEST_F(ReportFilesTest, AFailedReportLeavesNoPartialFile) {
+    struct Case {
+        platform::FileStep step;
+        bool existed;
+    };
+    const std::string name = Path("REPORT.TXT");
+    for (const Case c : {Case{platform::FileStep::Write, false}, Case{platform::FileStep::Write, true},
+                         Case{platform::FileStep::Sync, false}, Case{platform::FileStep::Rename, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + (c.existed ? " over an older report" : " new"));
+        std::filesystem::remove(name);
+        if (c.existed) std::ofstream(name) << "the older report";
+        platform::FileFaults faults;
+        faults.failStep(c.step, 1, ENOSPC);
+        ReportFile file(&faults);
+        ASSERT_TRUE(file.Create(name));
+        file.Write(std::string(5000, 'r'));
+        EXPECT_FALSE(file.Close());
+        if (c.existed)
+            EXPECT_EQ(ReadFile(name), "the older report");
+        else
+            EXPECT_FALSE(std::filesystem::exists(name));
+        EXPECT_TRUE(platform::TemporaryFilesIn(folder, {"REPORT.$TX"}).empty());
+    }
+}
+
+// Through a link the report replaces the link's target and the link stays.
+TEST_F(ReportFilesTest, AReportThroughALinkReplacesItsTarget) {
+    std::ofstream(Path("TARGET.TXT")) << "old";
+    std::filesystem::create_symlink(Path("TARGET.TXT"), Path("LINK.TXT"));
+    ReportFile file;
+    ASSERT_TRUE(file.Create(Path("LINK.TXT")));
+    file.Write("new report");
+    ASSERT_TRUE(file.Close());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("LINK.TXT")));
+    EXPECT_EQ(ReadFile(Path("TARGET.TXT")), "new report");
+}
+
+TEST_F(ReportFilesTest, TheProgramsOwnFilesAreRefusedAsReportNames) {
+    context.folder = folder;
+    std::ofstream(Path("QUORVANE.DAT")) << "the clients";
+    for (const std::int16_t destination : {kToAsciiFile, kToCodedFile}) {
+        for (const char* name : {"QUORVANE.DAT", "QUORVANE.CFG"}) {
+            SCOPED_TRACE(name);
+            illustration.SetPrintDestination(destination);
+            fileName = Path(name);
+            machine.pause(std::chrono::milliseconds(1)).key(Char(' '));
+            ProduceOutput(context);
+            EXPECT_TRUE(machine.everShown("is one of the program's own files.  The report was not"));
+            EXPECT_TRUE(machine.scriptFinished());
+        }
+    }
+    EXPECT_EQ(ReadFile(Path("QUORVANE.DAT")), "the clients");
+    EXPECT_FALSE(std::filesystem::exists(Path("QUORVANE.CFG")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "config/model/config_record.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/binary.h"
 
@@ -45,7 +46,34 @@ std::size_t SwitchOffset(ProgramSwitch which) {
 }
 
 std::size_t HeaderLineOffset(std::size_t i) { return kHeaderLinesOffset + i * (kHeaderCapacity + 1); }
+
+// Half-open byte ranges [begin, end) of the record.
+struct ByteRange {
+    std::size_t begin;
+    std::size_t end;
+};
+
+std::vector<ByteRange> FormRanges(ConfigForm form) {
+    switch (form) {
+        case ConfigForm::All: return {{0, ConfigRecord::kSize}};
+        case ConfigForm::ScreenAttributes: return {{kAttributesOffset, kPrinterOffset}};
+        case ConfigForm::SelectedPrinter: return {{kPrinterOffset, kUse8LpiOffset}};
+        case ConfigForm::PrinterParameters:
+            return {{kUse8LpiOffset, kHeaderLinesOffset}, {kPrinterPortOffset, kCumulativeOffset}};
+        case ConfigForm::Miscellaneous: return {{kHeaderLinesOffset, kPrinterPortOffset}};
+        case ConfigForm::ReportDefaults: return {{kCumulativeOffset, kReservedWordOffset}};
+    }
+    return {};
+}
 }  // namespace
+
+void ConfigRecord::copyForm(ConfigForm form, const ConfigRecord& from) {
+    std::copy_n(from.bytes.begin() + kVersionOffset, kAttributesOffset, bytes.begin() + kVersionOffset);
+    for (const ByteRange& range : FormRanges(form))
+        std::copy(from.bytes.begin() + static_cast<std::ptrdiff_t>(range.begin),
+                  from.bytes.begin() + static_cast<std::ptrdiff_t>(range.end),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(range.begin));
+}
 
 PrinterDefinition ConfigRecord::selectedPrinter() const {
     PrinterDefinition p;

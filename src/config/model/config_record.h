@@ -34,6 +34,18 @@ inline constexpr AttributeBytes kMonochromeAttributes{112, 15, 7, 15, 112, 112, 
 // The Y/N switches of the Miscellaneous Options.
 enum class ProgramSwitch { TurnSoundOff, BypassLogo, EraseNumericFields, EraseAlphaFields };
 
+// The forms that each save their own part of the record, so that a save
+// leaves what another program saved from another form as it is. All is the
+// whole record, for a new file.
+enum class ConfigForm {
+    All,
+    ScreenAttributes,   // the nine colour attributes
+    SelectedPrinter,    // the printer chosen in the printer utility
+    PrinterParameters,  // line spacing, margins, pause, graphics, port, printer check
+    Miscellaneous,      // the header lines and the four switches
+    ReportDefaults,     // the report printing defaults
+};
+
 struct ConfigRecord {
     static constexpr std::size_t kSize = 841;
     std::array<std::uint8_t, kSize> bytes{};
@@ -55,6 +67,9 @@ struct ConfigRecord {
     void setAttributes(const AttributeBytes& attributes);
     bool switchOn(ProgramSwitch which) const;
     void setSwitch(ProgramSwitch which, bool on);
+
+    // Copies the bytes `form` edits, and the version tag, from `from`.
+    void copyForm(ConfigForm form, const ConfigRecord& from);
 
     // The defaults of a new file: monochrome attributes, the empty printer,
     // "N" switches, port 1, reserved word 1, version "1.21".
