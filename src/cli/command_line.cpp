@@ -14,9 +14,9 @@
 #include "cli/completion.h"
 #include "cli/option_table.h"
 #include "cli/program_folder.h"
-#include "platform/leftover_files.h"
 #include "cli/saved_clients.h"
 #include "platform/cp437.h"
+#include "platform/leftover_files.h"
 
 namespace quorvane::cli {
 
