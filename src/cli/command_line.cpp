@@ -24,8 +24,12 @@ void AddReport(CLI::App& app, Options& o) {
     report->add_option("--client", o.report.client, "The client's name (Produced For), matched exactly");
     report->add_flag("--all", o.report.all, "Every saved client, one file each in the --output folder");
     report->add_option("--output,-o", o.report.output, "The file (a folder with --all); standard output if not given");
-    report->add_option("--format", o.report.format, "text (the report), csv (the schedule) or summary-csv")
-        ->check(CLI::IsMember({"text", "csv", "summary-csv"}));
+    report->add_option("--format", o.report.format,
+                       "text (the report), csv (the schedule), summary-csv, pdf (charts and report) or svg (the chart)")
+        ->check(CLI::IsMember({"text", "csv", "summary-csv", "pdf", "svg"}));
+    report->add_option("--paper", o.report.paper, "pdf: a4 or letter (default: the locale's paper, else letter)")
+        ->check(CLI::IsMember({"a4", "letter"}));
+    report->add_flag("--no-charts", o.report.noCharts, "pdf: leave out the first page of charts");
     report->add_option("--pages", o.report.overrides.pages, "both, schedule or summary");
     report->add_option("--dollars", o.report.overrides.dollars, "yes or no: values in whole dollars");
     report->add_option("--cumulative", o.report.overrides.cumulative, "yes or no: cumulative values");
@@ -38,7 +42,12 @@ void AddCompare(CLI::App& app, Options& o) {
     CLI::App* compare = app.add_subcommand("compare", "Compare the ten payoff orders for a client's debts");
     compare->add_option("--client", o.compare.client, "The client's name (Produced For), matched exactly");
     compare->add_option("--csv", o.compare.csvFile, "A client export (clients --format csv) holding one client");
-    compare->add_option("--format", o.compare.format, "text or csv")->check(CLI::IsMember({"text", "csv"}));
+    compare->add_option("--format", o.compare.format, "text, csv, pdf (chart and table) or svg (the chart)")
+        ->check(CLI::IsMember({"text", "csv", "pdf", "svg"}));
+    compare->add_option("--extra", o.compare.extra,
+                        "Amounts such as 0,50,100: what each more a month buys, under the own and the cheapest method");
+    compare->add_option("--paper", o.compare.paper, "pdf: a4 or letter (default: the locale's paper, else letter)")
+        ->check(CLI::IsMember({"a4", "letter"}));
     compare->add_option("--output,-o", o.compare.output, "The file; standard output if not given");
 }
 

@@ -19,7 +19,17 @@ using illustration::Illustration;
 constexpr std::int16_t kMethodCount = 10;
 constexpr const char* kOrderSeparator = " > ";
 
-MethodOutcome Outcome(const Illustration& ranked, const analysis::PayoffPlan& plan) {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : kOrderSeparator) + platform::cp437::ToUtf8(name);
+    return out;
+}
+
+std::string Money(double x) { return numbers::FormatNumber(x, 14, 2); }
+
+}  // namespace
+
+MethodOutcome OutcomeOf(const Illustration& ranked, const analysis::PayoffPlan& plan) {
     MethodOutcome outcome;
     outcome.method = ranked.PriorityMethod();
     outcome.months = plan.MonthCount();
@@ -40,16 +50,6 @@ MethodOutcome Outcome(const Illustration& ranked, const analysis::PayoffPlan& pl
     return outcome;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : kOrderSeparator) + platform::cp437::ToUtf8(name);
-    return out;
-}
-
-std::string Money(double x) { return numbers::FormatNumber(x, 14, 2); }
-
-}  // namespace
-
 Illustration WithPriorityMethod(const Illustration& client, std::int16_t method) {
     Illustration ranked = client;
     ranked.SetDebtReductionType(illustration::kDebtPayoffMatrix);
@@ -66,7 +66,7 @@ std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(const
         if (const auto failure = illustration::ValidateIllustration(ranked))
             return InvalidClientError(client, failure->lines);
         analysis::BuildPayoffPlan(ranked, plan);
-        MethodOutcome outcome = Outcome(ranked, plan);
+        MethodOutcome outcome = OutcomeOf(ranked, plan);
         outcome.own = method == client.PriorityMethod();
         outcomes.push_back(std::move(outcome));
     }

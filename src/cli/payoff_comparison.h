@@ -30,6 +30,9 @@ struct MethodOutcome {
 // keeps the typed ones).
 illustration::Illustration WithPriorityMethod(const illustration::Illustration& client, std::int16_t method);
 
+// The figures of a plan that BuildPayoffPlan made from `ranked`.
+MethodOutcome OutcomeOf(const illustration::Illustration& ranked, const analysis::PayoffPlan& plan);
+
 // Sorted by total interest, ties in method order. An error when a method's
 // case fails validation (the message lines of the screen).
 std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(
