@@ -1,10 +1,9 @@
 #include "charts/balance_chart.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "charts/cairo_library.h"
 #include "numbers/numbers.h"
 
 namespace quorvane::charts {
@@ -53,35 +52,39 @@ int LegendRows(const BalanceChart& chart) { return static_cast<int>(chart.areas.
 
 // Each area is drawn only as far as its own balances go, so nothing of a
 // debt appears after the month it is paid off.
-void DrawAreas(cairo_t* cr, const BalanceChart& chart, const PlotFrame& frame) {
+void DrawAreas(Drawing& drawing, const BalanceChart& chart, const PlotFrame& frame) {
+    const CairoLibrary& c = drawing.Calls();
+    cairo_t* cr = drawing.Context();
     for (std::size_t k = chart.areas.size(); k-- > 0;) {
         const int last = std::min(LastMonth(chart.areas[k]), chart.months);
         if (last < 0) continue;
-        cairo_move_to(cr, frame.XOf(0), frame.YOf(0));
-        for (int m = 0; m <= last; ++m) cairo_line_to(cr, frame.XOf(m), frame.YOf(StackTop(chart, k, m)));
-        cairo_line_to(cr, frame.XOf(last), frame.YOf(0));
-        cairo_close_path(cr);
+        c.cairo_move_to(cr, frame.XOf(0), frame.YOf(0));
+        for (int m = 0; m <= last; ++m) c.cairo_line_to(cr, frame.XOf(m), frame.YOf(StackTop(chart, k, m)));
+        c.cairo_line_to(cr, frame.XOf(last), frame.YOf(0));
+        c.cairo_close_path(cr);
         const Colour colour = AreaColour(k);
-        cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-        cairo_set_line_width(cr, 0.4);
-        cairo_stroke(cr);
+        c.cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+        c.cairo_fill_preserve(cr);
+        c.cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        c.cairo_set_line_width(cr, 0.4);
+        c.cairo_stroke(cr);
     }
 }
 
-void DrawLines(cairo_t* cr, const BalanceChart& chart, const PlotFrame& frame) {
-    cairo_save(cr);
-    cairo_rectangle(cr, frame.plot.x, frame.plot.y - 1, frame.plot.width + 1, frame.plot.height + 1);
-    cairo_clip(cr);
+void DrawLines(Drawing& drawing, const BalanceChart& chart, const PlotFrame& frame) {
+    const CairoLibrary& c = drawing.Calls();
+    cairo_t* cr = drawing.Context();
+    c.cairo_save(cr);
+    c.cairo_rectangle(cr, frame.plot.x, frame.plot.y - 1, frame.plot.width + 1, frame.plot.height + 1);
+    c.cairo_clip(cr);
     for (const BalanceSeries& line : chart.lines) {
         const int last = std::min(LastMonth(line), chart.months);
-        for (int m = 0; m <= last; ++m) cairo_line_to(cr, frame.XOf(m), frame.YOf(At(line.balances, m)));
-        cairo_set_source_rgb(cr, kLineColour.r, kLineColour.g, kLineColour.b);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        for (int m = 0; m <= last; ++m) c.cairo_line_to(cr, frame.XOf(m), frame.YOf(At(line.balances, m)));
+        c.cairo_set_source_rgb(cr, kLineColour.r, kLineColour.g, kLineColour.b);
+        c.cairo_set_line_width(cr, 1.4);
+        c.cairo_stroke(cr);
     }
-    cairo_restore(cr);
+    c.cairo_restore(cr);
 }
 
 void DrawAxes(Drawing& drawing, const BalanceChart& chart, const PlotFrame& frame) {
@@ -106,18 +109,19 @@ void DrawAxes(Drawing& drawing, const BalanceChart& chart, const PlotFrame& fram
 // A numbered dot where each debt's area ends; the legend gives the number
 // its name and date.
 void DrawPayoffPoints(Drawing& drawing, const BalanceChart& chart, const PlotFrame& frame) {
+    const CairoLibrary& c = drawing.Calls();
     cairo_t* cr = drawing.Context();
     for (std::size_t k = 0; k < chart.areas.size(); ++k) {
         const int last = LastMonth(chart.areas[k]);
         if (last < 0 || last > chart.months) continue;
         const double x = frame.XOf(last);
         const double y = frame.YOf(StackTop(chart, chart.areas.size() - 1, last)) - 7;
-        cairo_arc(cr, x, y, 4.2, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_set_line_width(cr, 0.5);
-        cairo_stroke(cr);
+        c.cairo_arc(cr, x, y, 4.2, 0, 2 * M_PI);
+        c.cairo_set_source_rgb(cr, 1, 1, 1);
+        c.cairo_fill_preserve(cr);
+        c.cairo_set_source_rgb(cr, 0, 0, 0);
+        c.cairo_set_line_width(cr, 0.5);
+        c.cairo_stroke(cr);
         drawing.Text(x, y + 2, std::to_string(AreaNumber(chart, k)), Face::kSans, 5.0, kBlack, Align::kCentre);
     }
 }
@@ -182,8 +186,8 @@ void DrawBalanceChart(Drawing& drawing, const Box& box, const BalanceChart& char
     drawing.Text(box.x + box.width / 2, box.y + kTitleSize, chart.title, Face::kSansBold, kTitleSize, kBlack,
                  Align::kCentre);
     DrawAxes(drawing, chart, frame);
-    DrawAreas(drawing.Context(), chart, frame);
-    DrawLines(drawing.Context(), chart, frame);
+    DrawAreas(drawing, chart, frame);
+    DrawLines(drawing, chart, frame);
     DrawMarkers(drawing, chart, frame);
     DrawPayoffPoints(drawing, chart, frame);
     DrawLegend(drawing, chart, box);

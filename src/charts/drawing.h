@@ -49,6 +49,7 @@ public:
     Drawing& operator=(const Drawing&) = delete;
 
     cairo_t* Context() const { return cr_; }
+    const CairoLibrary& Calls() const { return cairo_; }
     PageSize Size() const { return size_; }
 
     // Ends the page being drawn; the next drawing goes on a new one. A PDF
@@ -70,6 +71,7 @@ private:
 
     PageSize size_;
     const Typefaces& faces_;
+    const CairoLibrary& cairo_;
     std::string bytes_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;

@@ -11,12 +11,15 @@ typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace quorvane::charts {
 
+struct CairoLibrary;
+
 enum class Face { kMono, kMonoBold, kSans, kSansBold };
 
 class Typefaces {
 public:
-    // Finds the four faces; an error text naming the missing font and the
-    // Debian package that provides it when fontconfig has no DejaVu.
+    // Opens cairo and finds the four faces; an error text naming what is
+    // missing (a library, or the font when fontconfig has no DejaVu) and
+    // the Debian package that provides it.
     static std::optional<std::string> Load(Typefaces& faces);
 
     Typefaces() = default;
@@ -25,8 +28,10 @@ public:
     Typefaces& operator=(const Typefaces&) = delete;
 
     cairo_font_face_t* Get(Face face) const { return faces_[static_cast<int>(face)]; }
+    const CairoLibrary& Library() const { return *library_; }
 
 private:
+    const CairoLibrary* library_ = nullptr;
     cairo_font_face_t* faces_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
