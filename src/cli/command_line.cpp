@@ -20,7 +20,8 @@ struct Options {
 };
 
 void AddReport(CLI::App& app, Options& o) {
-    CLI::App* report = app.add_subcommand("report", "Write the report of a saved client, or of every client");
+    CLI::App* report = app.add_subcommand(
+        "report", "Write the report of a saved client, or of every client: as text, CSV, or a PDF with charts");
     report->add_option("--client", o.report.client, "The client's name (Produced For), matched exactly");
     report->add_flag("--all", o.report.all, "Every saved client, one file each in the --output folder");
     report->add_option("--output,-o", o.report.output, "The file (a folder with --all); standard output if not given");
@@ -39,7 +40,8 @@ void AddReport(CLI::App& app, Options& o) {
 }
 
 void AddCompare(CLI::App& app, Options& o) {
-    CLI::App* compare = app.add_subcommand("compare", "Compare the ten payoff orders for a client's debts");
+    CLI::App* compare = app.add_subcommand(
+        "compare", "Compare the ten payoff orders for a client's debts, or what more paid each month buys");
     compare->add_option("--client", o.compare.client, "The client's name (Produced For), matched exactly");
     compare->add_option("--csv", o.compare.csvFile, "A client export (clients --format csv) holding one client");
     compare->add_option("--format", o.compare.format, "text, csv, pdf (chart and table) or svg (the chart)")
