@@ -12,7 +12,7 @@ constexpr double kTitleSize = 11.0;
 constexpr double kLabelSize = 7.5;
 constexpr double kLabelColumn = 150.0;
 // Room after the longest bar for its value and note.
-constexpr double kNoteColumn = 120.0;
+constexpr double kNoteColumn = 180.0;
 
 }  // namespace
 
