@@ -14,7 +14,7 @@ cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int len
 }  // namespace
 
 Drawing::Drawing(DrawingKind kind, PageSize size, const Typefaces& faces, std::string_view title)
-    : size_(size), faces_(faces), cairo_(faces.Library()) {
+    : kind_(kind), size_(size), faces_(faces), cairo_(faces.Library()) {
     if (kind == DrawingKind::kPdf) {
         surface_ = cairo_.cairo_pdf_surface_create_for_stream(Gather, &bytes_, size.width, size.height);
         const std::string text(title);
@@ -32,7 +32,8 @@ Drawing::~Drawing() {
 }
 
 void Drawing::EndPage(std::string_view label) {
-    if (!label.empty()) {
+    // An SVG has one page and no labels (asking would fail the surface).
+    if (!label.empty() && kind_ == DrawingKind::kPdf) {
         const std::string text(label);
         cairo_.cairo_pdf_surface_set_page_label(surface_, text.c_str());
     }

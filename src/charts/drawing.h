@@ -69,6 +69,7 @@ public:
 private:
     void UseFont(Face face, double size);
 
+    DrawingKind kind_;
     PageSize size_;
     const Typefaces& faces_;
     const CairoLibrary& cairo_;
