@@ -9,6 +9,11 @@
 
 #include "charts/typefaces.h"
 
+// fontconfig keeps a block from its start-up where LeakSanitizer cannot
+// see it held (a program that only calls FcInit shows the same); these
+// tests start fontconfig, so its own block is not reported as theirs.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so.1\n"; }
+
 namespace quorvane::charts {
 namespace {
 
