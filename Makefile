@@ -13,7 +13,9 @@
 
 PACKAGES := g++ cmake make pkg-config libncurses-dev googletest libgtest-dev \
             libgmock-dev libbenchmark-dev libcli11-dev man-db tmux ninja-build cups-daemon cups-client \
-            libvterm-dev bash-completion zsh fish debhelper dpkg-dev lintian
+            libvterm-dev bash-completion zsh fish debhelper dpkg-dev lintian \
+            libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core \
+            poppler-utils libxml2-utils
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 

@@ -28,7 +28,9 @@ set(allowed_analysis ${platform} ${numbers} ${models})
 foreach(screen ${screens})
   set(allowed_${screen} ${below_screens})
 endforeach()
-set(allowed_cli ${below_screens} ${screens})
+# Charts draw the analysis's figures; only the command line uses them.
+set(allowed_charts ${below_screens})
+set(allowed_cli ${below_screens} ${screens} "charts")
 set(allowed_shell ${below_screens} ${screens} "cli" "platform/terminal")
 
 if(NOT SOURCE_ROOT)

@@ -41,14 +41,19 @@ void AddClientChoice(OptionTable& table, CLI::App& command, ClientOptions& chose
 }
 
 void AddReport(CLI::App& app, OptionTable& table, Options& o) {
-    CLI::App* report = app.add_subcommand("report", "Write the report of a saved client, or of every client");
+    CLI::App* report = app.add_subcommand(
+        "report", "Write the report of a saved client, or of every client: as text, CSV, or a PDF with charts");
     AddClientChoice(table, *report, o.report.chosen);
     table.AddFlag(*report, "--all", o.report.all, "Every saved client, one file each in the --output folder");
     table.Add(*report, "--output,-o", o.report.output,
               "The file (a folder with --all), replaced if it exists; - or none: standard output",
               {ValueKind::File, {}});
-    table.AddChoice(*report, "--format", o.report.format, "text (the report), csv (the schedule) or summary-csv",
-                    {"text", "csv", "summary-csv"});
+    table.AddChoice(*report, "--format", o.report.format,
+                    "text (the report), csv (the schedule), summary-csv, pdf (charts and report) or svg (the chart)",
+                    {"text", "csv", "summary-csv", "pdf", "svg"});
+    table.AddChoice(*report, "--paper", o.report.paper, "pdf: a4 or letter (default: the locale's paper, else letter)",
+                    {"a4", "letter"});
+    table.AddFlag(*report, "--no-charts", o.report.noCharts, "pdf: leave out the first page of charts");
     // The print settings are read (with their own messages) by ReadPrintOverrides.
     table.Add(*report, "--pages", o.report.overrides.pages, "both, schedule or summary",
               {ValueKind::Choice, {"both", "schedule", "summary"}});
@@ -63,11 +68,17 @@ void AddReport(CLI::App& app, OptionTable& table, Options& o) {
 }
 
 void AddCompare(CLI::App& app, OptionTable& table, Options& o) {
-    CLI::App* compare = app.add_subcommand("compare", "Compare the ten payoff orders for a client's debts");
+    CLI::App* compare = app.add_subcommand(
+        "compare", "Compare the ten payoff orders for a client's debts, or what more paid each month buys");
     AddClientChoice(table, *compare, o.compare.chosen);
     table.Add(*compare, "--csv", o.compare.csvFile, "A client export (clients --format csv) holding one client",
               {ValueKind::File, {}});
-    table.AddChoice(*compare, "--format", o.compare.format, "text or csv", {"text", "csv"});
+    table.AddChoice(*compare, "--format", o.compare.format, "text, csv, pdf (chart and table) or svg (the chart)",
+                    {"text", "csv", "pdf", "svg"});
+    table.Add(*compare, "--extra", o.compare.extra,
+              "Amounts such as 0,50,100: what each more a month buys, under the own and the cheapest method");
+    table.AddChoice(*compare, "--paper", o.compare.paper, "pdf: a4 or letter (default: the locale's paper, else letter)",
+                    {"a4", "letter"});
     table.Add(*compare, "--output,-o", o.compare.output, "The file, replaced if it exists; - or none: standard output",
               {ValueKind::File, {}});
 }

@@ -31,9 +31,11 @@ struct ReportOptions {
     ClientOptions chosen;
     bool all = false;
     std::string output;  // a file, or with `all` a folder; empty or "-": standard output
-    std::string format = "text";  // text, csv (the schedule), summary-csv
+    std::string format = "text";  // text, csv (the schedule), summary-csv, pdf, svg (the chart)
     PrintOverrideTexts overrides;
     bool overwrite = false;  // with `all`: replace report files already in the folder
+    std::string paper;       // pdf: a4 or letter; empty: the locale's
+    bool noCharts = false;   // pdf: without the first page of charts
     std::chrono::milliseconds lockWait{10000};  // --wait
 };
 int RunReport(const std::filesystem::path& folder, const ReportOptions& options, std::ostream& out,
@@ -42,8 +44,10 @@ int RunReport(const std::filesystem::path& folder, const ReportOptions& options,
 struct CompareOptions {
     ClientOptions chosen;
     std::string csvFile;  // a client export holding one client, instead of a saved client
-    std::string format = "text";  // text or csv
+    std::string format = "text";  // text, csv, pdf or svg
     std::string output;
+    std::string extra;  // "0,50,100": what these extra monthly amounts buy, instead of the orders
+    std::string paper;  // pdf: a4 or letter; empty: the locale's
     std::chrono::milliseconds lockWait{10000};
 };
 int RunCompare(const std::filesystem::path& folder, const CompareOptions& options, std::ostream& out,

@@ -5,6 +5,9 @@
 #include "cli/client_import.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
+#include "cli/drawn_output.h"
+#include "cli/extra_payments.h"
+#include "cli/file_aside.h"
 #include "cli/payoff_comparison.h"
 
 namespace quorvane::cli {
@@ -45,20 +48,48 @@ std::variant<Illustration, CommandError> ChosenClient(const std::filesystem::pat
     return clients[std::get<std::size_t>(found)];
 }
 
+std::variant<std::string, CommandError> ComparisonBytes(const Illustration& client, const CompareOptions& options,
+                                                        analysis::PayoffPlan& plan) {
+    auto outcomes = ComparePayoffOrders(client, plan);
+    if (auto* error = std::get_if<CommandError>(&outcomes)) return std::move(*error);
+    const auto& rows = std::get<std::vector<MethodOutcome>>(outcomes);
+    if (IsDrawnFormat(options.format)) return DrawnComparison(client, rows, {options.format, options.paper, true});
+    return options.format == "csv" ? ComparisonCsv(rows) : ComparisonText(client, rows);
+}
+
+std::variant<std::string, CommandError> ExtraPaymentBytes(const Illustration& client, const std::vector<double>& extras,
+                                                          const CompareOptions& options, analysis::PayoffPlan& plan) {
+    auto payments = CompareExtraPayments(client, extras, plan);
+    if (auto* error = std::get_if<CommandError>(&payments)) return std::move(*error);
+    const ExtraPayments& found = std::get<ExtraPayments>(payments);
+    if (IsDrawnFormat(options.format)) return DrawnExtraPayments(client, found, {options.format, options.paper, true});
+    return options.format == "csv" ? ExtraPaymentsCsv(client, found) : ExtraPaymentsText(client, found);
+}
+
 }  // namespace
 
 int RunCompare(const std::filesystem::path& folder, const CompareOptions& options, std::ostream& out,
                std::ostream& err) {
     if (options.chosen.given() == !options.csvFile.empty())
         return ReportError(UsageError("compare", "give either --client NAME (or --record N) or --csv FILE"), err);
+    std::vector<double> extras;
+    if (!options.extra.empty()) {
+        auto amounts = ReadExtraAmounts(options.extra);
+        if (const auto* error = std::get_if<CommandError>(&amounts)) return ReportError(*error, err);
+        extras = std::get<std::vector<double>>(amounts);
+    }
     const auto client = ChosenClient(folder, options);
     if (const auto* error = std::get_if<CommandError>(&client)) return ReportError(*error, err);
     const Illustration& chosen = std::get<Illustration>(client);
     auto plan = std::make_unique<analysis::PayoffPlan>();
-    const auto outcomes = ComparePayoffOrders(chosen, *plan);
-    if (const auto* error = std::get_if<CommandError>(&outcomes)) return ReportError(*error, err);
-    const auto& rows = std::get<std::vector<MethodOutcome>>(outcomes);
-    const std::string text = options.format == "csv" ? ComparisonCsv(rows) : ComparisonText(chosen, rows);
+    auto bytes = options.extra.empty() ? ComparisonBytes(chosen, options, *plan)
+                                       : ExtraPaymentBytes(chosen, extras, options, *plan);
+    if (const auto* error = std::get_if<CommandError>(&bytes)) return ReportError(*error, err);
+    const std::string& text = std::get<std::string>(bytes);
+    if (IsDrawnFormat(options.format) && !options.output.empty()) {
+        if (auto error = WriteFileAside(options.output, text)) return ReportError(*error, err);
+        return kSuccess;
+    }
     if (auto error = WriteOutput(options.output, text, out)) return ReportError(*error, err);
     return kSuccess;
 }

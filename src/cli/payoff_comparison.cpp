@@ -19,27 +19,6 @@ using illustration::Illustration;
 constexpr std::int16_t kMethodCount = 10;
 constexpr const char* kOrderSeparator = " > ";
 
-MethodOutcome Outcome(const Illustration& ranked, const analysis::PayoffPlan& plan) {
-    MethodOutcome outcome;
-    outcome.method = ranked.PriorityMethod();
-    outcome.months = plan.MonthCount();
-    double currentInterest = 0.0;
-    std::vector<std::pair<int, int>> payoffMonthOfPosition;
-    for (int p = 1; p <= plan.Count(); ++p) {
-        const analysis::CurrentSituation now = analysis::ComputeCurrentSituation(ranked, plan, p);
-        const analysis::PlanFigures planned = analysis::PlanFiguresFor(ranked, plan, p);
-        currentInterest += now.interestPaid;
-        // Summed as the report's "Proposed Debt Payoff Plan" sums them.
-        outcome.interestSaved += numbers::RoundCents(now.interestPaid - planned.planInterest);
-        payoffMonthOfPosition.emplace_back(planned.planMonths, p);
-    }
-    outcome.totalInterest = currentInterest - outcome.interestSaved;
-    std::stable_sort(payoffMonthOfPosition.begin(), payoffMonthOfPosition.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [month, p] : payoffMonthOfPosition) outcome.payoffOrder.push_back(ranked.DebtName(plan.Order(p)));
-    return outcome;
-}
-
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names) out += (out.empty() ? "" : kOrderSeparator) + platform::cp437::ToUtf8(name);
@@ -59,6 +38,27 @@ std::string RefusalReason(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+MethodOutcome OutcomeOf(const Illustration& ranked, const analysis::PayoffPlan& plan) {
+    MethodOutcome outcome;
+    outcome.method = ranked.PriorityMethod();
+    outcome.months = plan.MonthCount();
+    double currentInterest = 0.0;
+    std::vector<std::pair<int, int>> payoffMonthOfPosition;
+    for (int p = 1; p <= plan.Count(); ++p) {
+        const analysis::CurrentSituation now = analysis::ComputeCurrentSituation(ranked, plan, p);
+        const analysis::PlanFigures planned = analysis::PlanFiguresFor(ranked, plan, p);
+        currentInterest += now.interestPaid;
+        // Summed as the report's "Proposed Debt Payoff Plan" sums them.
+        outcome.interestSaved += numbers::RoundCents(now.interestPaid - planned.planInterest);
+        payoffMonthOfPosition.emplace_back(planned.planMonths, p);
+    }
+    outcome.totalInterest = currentInterest - outcome.interestSaved;
+    std::stable_sort(payoffMonthOfPosition.begin(), payoffMonthOfPosition.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [month, p] : payoffMonthOfPosition) outcome.payoffOrder.push_back(ranked.DebtName(plan.Order(p)));
+    return outcome;
+}
 
 Illustration WithPriorityMethod(const Illustration& client, std::int16_t method) {
     Illustration ranked = client;
@@ -81,7 +81,7 @@ std::variant<std::vector<MethodOutcome>, CommandError> ComparePayoffOrders(const
             outcome.refused = RefusalReason(failure->lines);
         } else {
             analysis::BuildPayoffPlan(ranked, plan);
-            outcome = Outcome(ranked, plan);
+            outcome = OutcomeOf(ranked, plan);
         }
         outcome.own = method == client.PriorityMethod();
         outcomes.push_back(std::move(outcome));

@@ -34,6 +34,9 @@ struct MethodOutcome {
 // keeps the typed ones).
 illustration::Illustration WithPriorityMethod(const illustration::Illustration& client, std::int16_t method);
 
+// The figures of a plan that BuildPayoffPlan made from `ranked`.
+MethodOutcome OutcomeOf(const illustration::Illustration& ranked, const analysis::PayoffPlan& plan);
+
 // Sorted by total interest, ties in method order, the refused methods last.
 // A method whose case fails validation is refused on its row; when every
 // method fails (the debts themselves are refused) the error holds the message

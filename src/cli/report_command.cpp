@@ -6,6 +6,8 @@
 #include "cli/client_report.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
+#include "cli/drawn_output.h"
+#include "cli/file_aside.h"
 #include "cli/program_configuration.h"
 #include "cli/saved_clients.h"
 #include "cli/schedule_csv.h"
@@ -18,22 +20,33 @@ namespace {
 using illustration::Illustration;
 
 std::variant<std::string, CommandError> ReportBytes(ReportMaker& maker, const Illustration& client,
-                                                    const std::string& format) {
+                                                    const ReportOptions& options) {
+    const std::string& format = options.format;
     if (format == "text") return maker.AsciiReport(client);
+    if (IsDrawnFormat(format)) return DrawnReport(maker, client, {format, options.paper, !options.noCharts});
     if (auto error = maker.BuildPlan(client)) return std::move(*error);
     return format == "csv" ? ScheduleCsv(client, maker.workspace()) : SummaryCsv(client, maker.workspace());
 }
 
 std::variant<std::string, CommandError> ClientBytes(ReportMaker& maker, Illustration client,
-                                                    const std::string& format, const PrintOverrides& overrides) {
+                                                    const ReportOptions& options, const PrintOverrides& overrides) {
     ApplyOverrides(client, overrides);
-    return ReportBytes(maker, client, format);
+    return ReportBytes(maker, client, options);
+}
+
+std::string Extension(const std::string& format) {
+    if (format == "text") return ".txt";
+    return IsDrawnFormat(format) ? "." + format : ".csv";
 }
 
 int ReportOne(ReportMaker& maker, const Illustration& client, const ReportOptions& options,
               const PrintOverrides& overrides, std::ostream& out, std::ostream& err) {
-    auto bytes = ClientBytes(maker, client, options.format, overrides);
+    auto bytes = ClientBytes(maker, client, options, overrides);
     if (auto* error = std::get_if<CommandError>(&bytes)) return ReportError(*error, err);
+    if (IsDrawnFormat(options.format) && !options.output.empty()) {
+        if (auto error = WriteFileAside(options.output, std::get<std::string>(bytes))) return ReportError(*error, err);
+        return kSuccess;
+    }
     if (auto error = WriteOutput(options.output, std::get<std::string>(bytes), out)) return ReportError(*error, err);
     return kSuccess;
 }
@@ -64,7 +77,7 @@ int ReportAll(ReportMaker& maker, const std::vector<Illustration>& clients, cons
     if (!std::filesystem::is_directory(target, error))
         return ReportError(FileOperationError("make the folder", options.output, ENOTDIR), err);
     const std::vector<std::size_t> order = ClientListOrder(clients);
-    const std::vector<std::string> names = FileNames(clients, order, options.format == "text" ? ".txt" : ".csv");
+    const std::vector<std::string> names = FileNames(clients, order, Extension(options.format));
     if (!options.overwrite) {
         // Nothing is written over a file the user did not name.
         for (const std::string& name : names)
@@ -79,12 +92,15 @@ int ReportAll(ReportMaker& maker, const std::vector<Illustration>& clients, cons
         if (exitCode == kSuccess) exitCode = code;
     };
     for (const std::size_t i : order) {
-        auto bytes = ClientBytes(maker, clients[i], options.format, overrides);
+        auto bytes = ClientBytes(maker, clients[i], options, overrides);
         if (const auto* error = std::get_if<CommandError>(&bytes)) {
             failed(*error);
             continue;
         }
-        if (auto error = WriteFileUnsynced(target / names[i], std::get<std::string>(bytes))) failed(*error);
+        const std::string& written = std::get<std::string>(bytes);
+        if (auto error = IsDrawnFormat(options.format) ? WriteFileAside(target / names[i], written)
+                                                        : WriteFileUnsynced(target / names[i], written))
+            failed(*error);
     }
     if (auto error = SyncFolder(target)) failed(*error);
     return exitCode;
@@ -96,6 +112,8 @@ int RunReport(const std::filesystem::path& folder, const ReportOptions& options,
               std::ostream& err) {
     if (options.all == options.chosen.given())
         return ReportError(UsageError("report", "give either --client NAME (or --record N) or --all"), err);
+    if (options.noCharts && options.format == "svg")
+        return ReportError(UsageError("report", "--format svg draws the chart alone; --no-charts leaves nothing"), err);
     const auto overrides = ReadPrintOverrides(options.overrides);
     if (const auto* error = std::get_if<CommandError>(&overrides)) return ReportError(*error, err);
     const ProgramConfiguration program = ReadProgramConfiguration(folder);
