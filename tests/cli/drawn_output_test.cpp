@@ -319,8 +319,9 @@ TEST_F(CliTest, AFailedPdfLeavesNoFileBehind) {
     EXPECT_EQ(run.exitCode, kFileProblem);
     EXPECT_NE(run.err.find("cannot create"), std::string::npos) << run.err;
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder())) ++files;
-    EXPECT_EQ(files, 2u);  // QUORVANE.DAT and plan.pdf
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        if (entry.path().filename() != "QUORVANE.LCK") ++files;
+    EXPECT_EQ(files, 2u);  // QUORVANE.DAT and plan.pdf, besides the lock file
 }
 
 }  // namespace
