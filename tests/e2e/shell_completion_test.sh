@@ -49,7 +49,7 @@ registered=$(bash --norc --noprofile -c "source '$SCRIPTS/quorvane.bash'; comple
 [ "$registered" = "complete -F _quorvane quorvane" ] || fail "bash registered [$registered]"
 for helpers in yes no; do
     expect "$(bash_offers $helpers quorvane re)" report
-    expect "$(bash_offers $helpers quorvane report --format '')" text csv summary-csv
+    expect "$(bash_offers $helpers quorvane report --format '')" text csv summary-csv pdf svg
     expect "$(bash_offers $helpers quorvane --folder "$WORK/clients" compare --client An)" "Anne" "Anne Jones"
     expect "$(bash_offers $helpers quorvane import back)" backup.json
     expect "$(bash_offers $helpers quorvane import --d)" --dry-run
