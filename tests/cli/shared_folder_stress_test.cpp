@@ -21,7 +21,9 @@
 #include "cli/client_export.h"
 #include "cli_fixture.h"
 #include "filer/client_store.h"
+#include "platform/file_calls.h"
 #include "platform/file_lock.h"
+#include "platform/leftover_files.h"
 
 namespace quorvane::cli {
 namespace {
@@ -214,6 +216,10 @@ TEST_F(SharedFolderStressTest, AKilledProgramLeavesTheFileWholeAndNoLock) {
             EXPECT_EQ(snapshot.value().strayBytes, 0U);
         }
         EXPECT_TRUE(platform::FileLock::TryAcquire(folder(), platform::LockedFile::Clients, platform::LockMode::Exclusive));
+        // The next start, with no other program at work, clears what the
+        // killed one left aside.
+        EXPECT_TRUE(platform::EnterSharedFolder(folder()));
+        EXPECT_TRUE(platform::TemporaryFilesIn(folder(), platform::kTemporaryPrefixes).empty());
         // Keep the file well within the limit for the next round.
         if (snapshot && snapshot.value().records.size() > 200) std::filesystem::remove(Path("QUORVANE.DAT"));
     }
