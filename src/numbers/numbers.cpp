@@ -1,45 +1,56 @@
 #include "numbers/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+
+#include "numbers/twelve_decimals.h"
 
 namespace quorvane::numbers {
 
 namespace {
 
-// |x| written with twelve decimals, the text from which both the cent
-// rounding and the displayed figures are decided.
-std::string TwelveDecimals(double magnitude) {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.12f", magnitude);
-    return buffer;
-}
-
-// Rounds a plain decimal text (digits, one point) to d decimals, halves up.
-std::string RoundDecimalText(std::string text, int d) {
-    const std::size_t point = text.find('.');
-    const std::size_t keep = d > 0 ? point + 1 + static_cast<std::size_t>(d) : point;
-    const bool roundUp = keep + (d > 0 ? 0 : 1) < text.size() &&
-                         text[d > 0 ? keep : point + 1] >= '5';
-    text.resize(keep);
-    if (roundUp) {
-        int i = static_cast<int>(text.size()) - 1;
-        for (; i >= 0; --i) {
-            if (text[static_cast<std::size_t>(i)] == '.') continue;
-            if (text[static_cast<std::size_t>(i)] == '9') {
-                text[static_cast<std::size_t>(i)] = '0';
-                continue;
-            }
-            ++text[static_cast<std::size_t>(i)];
-            break;
-        }
-        if (i < 0) text.insert(text.begin(), '1');
-    }
-    return text;
-}
+constexpr std::uint64_t kTenBillion = 10'000'000'000;   // trillionths in a cent
+constexpr std::uint64_t kOneBillion = 1'000'000'000;    // trillionths in a tenth of a cent
+constexpr std::uint64_t kExactWholeLimit = std::uint64_t{1} << 53;
 
 bool IsWholeNumber(double v) { return std::floor(v) == v; }
+
+// The decimal number cents/100 as the nearest double, as reading its text
+// would give it: the quotient of two exact doubles is rounded once, and
+// past 2^53 cents (where cents is no longer exact) the text is read.
+double CentsValue(std::uint64_t cents) {
+    if (cents <= kExactWholeLimit) return static_cast<double>(cents) / 100.0;
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text - 3, cents).ptr;
+    *end++ = 'e';
+    *end++ = '-';
+    *end++ = '2';
+    double value = 0.0;
+    std::from_chars(text, end, value);
+    return value;
+}
+
+// The plain decimal text (digits, a point, digits) in text[0, length)
+// rounded to `decimals` decimals by its next digit, halves up; a carry out
+// of the first digit writes a '1' at text[-1] and moves text there.
+void RoundDecimalText(char*& text, std::size_t& length, std::size_t point, int decimals) {
+    const std::size_t next = point + 1 + static_cast<std::size_t>(decimals);
+    const bool roundUp = next < length && text[next] >= '5';
+    length = decimals > 0 ? next : point;
+    if (!roundUp) return;
+    for (std::size_t i = length; i-- > 0;) {
+        if (text[i] == '.') continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return;
+        }
+        text[i] = '0';
+    }
+    *--text = '1';
+    ++length;
+}
 
 }  // namespace
 
@@ -50,27 +61,36 @@ std::string FormatNumber(double x, int w, int d) {
         if (w > 1) text.insert(0, static_cast<std::size_t>(w - 1), ' ');
         return text;
     }
-    std::string text = RoundDecimalText(TwelveDecimals(std::fabs(x)), d);
-    const bool allZero = text.find_first_not_of("0.") == std::string::npos;
-    if (x < 0 && !allZero) text.insert(text.begin(), '-');
-    std::size_t p = d > 0 ? static_cast<std::size_t>(d) + 4 : 3;
-    while (text.size() > p) {
-        text.insert(text.size() - p, 1, ',');
-        p += 4;
+    char buffer[kTwelveDecimalsCapacity + 1];
+    char* text = buffer + 1;  // room for a carry's new first digit
+    std::size_t length = WriteTwelveDecimals(std::fabs(x), text);
+    const std::size_t wholeDigits = length - 13;
+    RoundDecimalText(text, length, wholeDigits, d);
+    const std::size_t digits = wholeDigits + (text == buffer ? 1 : 0);
+    const std::string_view figure(text, length);
+    const bool negative = x < 0 && figure.find_first_not_of("0.") != std::string_view::npos;
+    const std::size_t width = (negative ? 1 : 0) + length + (digits - 1) / 3;
+    std::string out;
+    out.reserve(std::max(width, static_cast<std::size_t>(w > 0 ? w : 0)));
+    if (static_cast<int>(width) < w) out.append(static_cast<std::size_t>(w) - width, ' ');
+    if (negative) out += '-';
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) out += ',';
+        out += text[i];
     }
-    if (x < 0 && text.size() > 1 && text[1] == ',') text.erase(1, 1);
-    if (static_cast<int>(text.size()) < w) text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
-    return text;
+    out.append(figure.substr(digits));
+    return out;
 }
 
 double RoundCents(double x) {
     // Beyond 1e15 a double holds no cents to round (and NaN or infinity has
     // none at all): the value stands as it is.
     if (!(std::fabs(x) < 1e15)) return x;
-    const std::string text = TwelveDecimals(std::fabs(x));
-    const std::size_t point = text.find('.');
-    double v = std::strtod(text.substr(0, point + 3).c_str(), nullptr);
-    if (text[point + 3] >= '5') v += 0.01;
+    // Decided by the value's twelve-decimal text: its cents as written,
+    // then a cent more when the third decimal is 5 or more.
+    const TwelveDecimalParts parts = *SplitTwelveDecimals(std::fabs(x));
+    double v = CentsValue(parts.whole * 100 + parts.trillionths / kTenBillion);
+    if ((parts.trillionths / kOneBillion) % 10 >= 5) v += 0.01;
     return x < 0 ? -v : v;
 }
 
