@@ -52,6 +52,79 @@ void RoundDecimalText(char*& text, std::size_t& length, std::size_t point, int d
     ++length;
 }
 
+constexpr std::uint64_t kPowersOfTen[13] = {1,
+                                            10,
+                                            100,
+                                            1'000,
+                                            10'000,
+                                            100'000,
+                                            1'000'000,
+                                            10'000'000,
+                                            100'000'000,
+                                            1'000'000'000,
+                                            10'000'000'000,
+                                            100'000'000'000,
+                                            1'000'000'000'000};
+
+// A figure rounded to some decimals: its whole part, and the decimals as a
+// whole number (2.675 with two decimals is 2 and 68).
+struct RoundedFigure {
+    std::uint64_t whole;
+    std::uint64_t decimals;
+};
+
+// The twelve-decimal figure rounded to d decimals by the next digit of its
+// text, halves up, as RoundDecimalText rounds the text itself.
+RoundedFigure RoundTo(const TwelveDecimalParts& parts, int d) {
+    const std::uint64_t unit = kPowersOfTen[12 - d];
+    RoundedFigure figure{parts.whole, parts.trillionths / unit};
+    if (unit > 1 && parts.trillionths % unit >= unit / 2 && ++figure.decimals == kPowersOfTen[d]) {
+        figure.decimals = 0;
+        ++figure.whole;
+    }
+    return figure;
+}
+
+// Writes the whole digits of `text` (those before `digits`) grouped by
+// threes with commas, ending just before `end`; returns the first.
+char* WriteGroupedDigits(const char* text, std::size_t digits, char* end) {
+    for (std::size_t written = 0; written < digits; ++written) {
+        if (written > 0 && written % 3 == 0) *--end = ',';
+        *--end = text[digits - 1 - written];
+    }
+    return end;
+}
+
+// Writes "1,234.57" for the figure with d decimals, ending just before
+// `end`; returns the first character.
+char* WriteRoundedFigure(RoundedFigure figure, int d, char* end) {
+    for (int i = 0; i < d; ++i) {
+        *--end = static_cast<char>('0' + figure.decimals % 10);
+        figure.decimals /= 10;
+    }
+    if (d > 0) *--end = '.';
+    for (int written = 0; written == 0 || figure.whole > 0; ++written) {
+        if (written > 0 && written % 3 == 0) *--end = ',';
+        *--end = static_cast<char>('0' + figure.whole % 10);
+        figure.whole /= 10;
+    }
+    return end;
+}
+
+// The same for magnitudes of 2^63 and more, from their written text.
+char* WriteLargeFigure(double magnitude, int d, char* end) {
+    char buffer[kTwelveDecimalsCapacity + 1];
+    char* text = buffer + 1;  // room for a carry's new first digit
+    std::size_t length = WriteTwelveDecimals(magnitude, text);
+    const std::size_t wholeDigits = length - 13;
+    RoundDecimalText(text, length, wholeDigits, d);
+    const std::size_t digits = wholeDigits + (text == buffer ? 1 : 0);
+    const std::size_t decimals = length - digits;
+    end -= decimals;
+    std::copy(text + digits, text + length, end);
+    return WriteGroupedDigits(text, digits, end);
+}
+
 }  // namespace
 
 std::string FormatNumber(double x, int w, int d) {
@@ -61,24 +134,28 @@ std::string FormatNumber(double x, int w, int d) {
         if (w > 1) text.insert(0, static_cast<std::size_t>(w - 1), ' ');
         return text;
     }
-    char buffer[kTwelveDecimalsCapacity + 1];
-    char* text = buffer + 1;  // room for a carry's new first digit
-    std::size_t length = WriteTwelveDecimals(std::fabs(x), text);
-    const std::size_t wholeDigits = length - 13;
-    RoundDecimalText(text, length, wholeDigits, d);
-    const std::size_t digits = wholeDigits + (text == buffer ? 1 : 0);
-    const std::string_view figure(text, length);
-    const bool negative = x < 0 && figure.find_first_not_of("0.") != std::string_view::npos;
-    const std::size_t width = (negative ? 1 : 0) + length + (digits - 1) / 3;
-    std::string out;
-    out.reserve(std::max(width, static_cast<std::size_t>(w > 0 ? w : 0)));
-    if (static_cast<int>(width) < w) out.append(static_cast<std::size_t>(w) - width, ' ');
-    if (negative) out += '-';
-    for (std::size_t i = 0; i < digits; ++i) {
-        if (i > 0 && (digits - i) % 3 == 0) out += ',';
-        out += text[i];
+    // The figure is written from its last digit backwards, in front of the
+    // padding that its width leaves.
+    char buffer[kTwelveDecimalsCapacity + kTwelveDecimalsCapacity / 3 + 4];
+    char* const end = buffer + sizeof buffer;
+    char* first = nullptr;
+    bool nonZero = true;  // from 2^63 on
+    if (const auto parts = SplitTwelveDecimals(std::fabs(x))) {
+        const RoundedFigure figure = RoundTo(*parts, d);
+        nonZero = figure.whole > 0 || figure.decimals > 0;
+        first = WriteRoundedFigure(figure, d, end);
+    } else {
+        first = WriteLargeFigure(std::fabs(x), d, end);
     }
-    out.append(figure.substr(digits));
+    const bool negative = x < 0 && nonZero;
+    if (negative) *--first = '-';
+    const auto width = static_cast<std::size_t>(end - first);
+    std::string out;
+    if (static_cast<int>(width) < w) {
+        out.reserve(static_cast<std::size_t>(w));
+        out.append(static_cast<std::size_t>(w) - width, ' ');
+    }
+    out.append(first, width);
     return out;
 }
 
@@ -116,7 +193,9 @@ std::string StringOfChar(char c, int n) {
 }
 
 std::string PadRight(std::string_view s, int n) {
-    std::string out(s);
+    std::string out;
+    out.reserve(std::max(s.size(), static_cast<std::size_t>(n > 0 ? n : 0)));
+    out.append(s);
     if (static_cast<int>(out.size()) < n) out.append(static_cast<std::size_t>(n) - out.size(), ' ');
     return out;
 }
@@ -135,8 +214,9 @@ std::string Trim(std::string_view s) {
 std::string Centre(std::string_view s, int n) {
     const int length = static_cast<int>(s.size());
     if (length >= n) return std::string(s);
-    const int before = (n - length) / 2;
-    return PadRight(StringOfChar(' ', before) + std::string(s), n);
+    std::string out(static_cast<std::size_t>(n), ' ');
+    out.replace(static_cast<std::size_t>((n - length) / 2), s.size(), s);
+    return out;
 }
 
 }  // namespace quorvane::numbers
