@@ -25,19 +25,6 @@ BinaryValue Decompose(double magnitude) {
     return {fraction | (std::uint64_t{1} << kMantissaBits), biased - kExponentBias};
 }
 
-// rest / 2^shift (below 1) in trillionths, rounded to nearest, a tie to
-// even; rest < 2^53, so rest * 10^12 < 2^93 fits the 128-bit product.
-std::uint64_t RoundedTrillionths(std::uint64_t rest, int shift) {
-    if (shift >= 128) return 0;  // below 2^-75: under half a trillionth
-    using Wide = unsigned __int128;
-    const Wide scaled = static_cast<Wide>(rest) * kTrillion;
-    const auto quotient = static_cast<std::uint64_t>(scaled >> shift);
-    const Wide remainder = scaled & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
-    return quotient + (up ? 1 : 0);
-}
-
 char* WriteTwelveDigits(std::uint64_t value, char* out) {
     for (int i = 11; i >= 0; --i) {
         out[i] = static_cast<char>('0' + value % 10);
@@ -56,18 +43,21 @@ std::optional<TwelveDecimalParts> SplitTwelveDecimals(double magnitude) {
         return TwelveDecimalParts{value.mantissa << value.exponent, 0};
     }
     const int shift = -value.exponent;
-    TwelveDecimalParts parts;
-    std::uint64_t rest = value.mantissa;
-    if (shift < 64) {
-        parts.whole = value.mantissa >> shift;
-        rest = value.mantissa & ((std::uint64_t{1} << shift) - 1);
+    if (shift >= 128) return TwelveDecimalParts{};  // below 2^-75: under half a trillionth
+    // magnitude * 10^12 = mantissa * 10^12 / 2^shift, rounded to a whole
+    // number, a tie to even; mantissa * 10^12 < 2^93 fits the wide product.
+    using Wide = unsigned __int128;
+    const Wide scaled = static_cast<Wide>(value.mantissa) * kTrillion;
+    Wide total = scaled >> shift;
+    const Wide dropped = scaled - (total << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (dropped > half || (dropped == half && (total & 1) != 0)) ++total;
+    if ((total >> 64) == 0) {  // below 2^64 trillionths, about 1.8e7: the usual case
+        const auto trillionths = static_cast<std::uint64_t>(total);
+        return TwelveDecimalParts{trillionths / kTrillion, trillionths % kTrillion};
     }
-    parts.trillionths = RoundedTrillionths(rest, shift);
-    if (parts.trillionths == kTrillion) {  // .9999999999995 and above carry
-        ++parts.whole;
-        parts.trillionths = 0;
-    }
-    return parts;
+    return TwelveDecimalParts{static_cast<std::uint64_t>(total / kTrillion),
+                              static_cast<std::uint64_t>(total % kTrillion)};
 }
 
 std::size_t WriteTwelveDecimals(double magnitude, char* out) {
