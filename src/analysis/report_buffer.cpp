@@ -1,15 +1,11 @@
 #include "analysis/report_buffer.h"
 
-#include "numbers/numbers.h"
 
 namespace quorvane::analysis {
 
 namespace {
 
-std::string CutToWidth(std::string text) {
-    if (text.size() > static_cast<std::size_t>(kReportLineWidth)) text.resize(kReportLineWidth);
-    return text;
-}
+std::string_view CutToWidth(std::string_view text) { return text.substr(0, kReportLineWidth); }
 
 const std::string kEmptyLine;
 
@@ -18,7 +14,12 @@ const std::string kEmptyLine;
 ReportBuffer::ReportBuffer() : lines_(kReportCapacity) {}
 
 void ReportBuffer::Reset(const ReportLayout& layout) {
-    for (StoredLine& line : lines_) line = StoredLine{};
+    // The lines keep their memory from one report to the next.
+    for (StoredLine& line : lines_) {
+        line.text.clear();
+        line.bold = kPlain;
+        line.pitch = kPitchNormal;
+    }
     currentLine = 0;
     pageCount = 0;
     linesPerPage = layout.use8LinesPerInch ? 80 : 60;
@@ -47,7 +48,7 @@ void ReportBuffer::AppendToLine(int n, std::string_view text) {
 
 void ReportBuffer::SetLine(int n, std::string_view text) {
     if (!MayWrite(n)) return;
-    At(n).text = CutToWidth(std::string(text));
+    At(n).text.assign(CutToWidth(text));
 }
 
 void ReportBuffer::CopyLine(int from, int to) {
@@ -56,7 +57,7 @@ void ReportBuffer::CopyLine(int from, int to) {
 }
 
 void ReportBuffer::SetHeaderLine(int n, std::string_view text) {
-    if (InStore(n)) At(n).text = CutToWidth(std::string(text));
+    if (InStore(n)) At(n).text.assign(CutToWidth(text));
 }
 
 void ReportBuffer::ApplyGraphicsFilter(int n) {
@@ -99,7 +100,13 @@ void ReportBuffer::CentreLines() {
     for (int n = 1; n <= last; ++n) {
         if (n % linesPerPage == 0) continue;
         StoredLine& line = At(n);
-        line.text = numbers::Centre(line.text, line.pitch == kPitchWide ? kWideWidth : kNarrowWidth);
+        const auto width = static_cast<std::size_t>(line.pitch == kPitchWide ? kWideWidth : kNarrowWidth);
+        if (line.text.size() >= width) continue;
+        // As numbers::Centre, in place: the odd space falls on the right.
+        const std::size_t before = (width - line.text.size()) / 2;
+        line.text.reserve(width);
+        line.text.insert(0, before, ' ');
+        line.text.append(width - line.text.size(), ' ');
     }
 }
 
@@ -118,6 +125,15 @@ char ReportBuffer::BoldFlag(int n) const { return InStore(n) ? At(n).bold : kPla
 
 char ReportBuffer::PitchFlag(int n) const { return InStore(n) ? At(n).pitch : kPitchNormal; }
 
-std::string AsciiFileLine(const ReportBuffer& buffer, int n) { return buffer.Line(n) + "\r\n"; }
+std::string AsciiFileLine(const ReportBuffer& buffer, int n) {
+    std::string line;
+    AppendAsciiFileLine(buffer, n, line);
+    return line;
+}
+
+void AppendAsciiFileLine(const ReportBuffer& buffer, int n, std::string& file) {
+    file += buffer.Line(n);
+    file += "\r\n";
+}
 
 }  // namespace quorvane::analysis

@@ -126,5 +126,7 @@ private:
 // margin, no printer codes; the unused last line of a page is empty), ended
 // by CR LF.
 std::string AsciiFileLine(const ReportBuffer& buffer, int n);
+// The same line added to the end of `file`.
+void AppendAsciiFileLine(const ReportBuffer& buffer, int n, std::string& file);
 
 }  // namespace quorvane::analysis

@@ -67,7 +67,7 @@ std::variant<std::string, CommandError> ReportMaker::AsciiReport(const illustrat
     const analysis::ReportBuffer& buffer = workspace_->buffer;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(buffer.currentLine) * 84);
-    for (int n = 1; n <= buffer.currentLine; ++n) bytes += analysis::AsciiFileLine(buffer, n);
+    for (int n = 1; n <= buffer.currentLine; ++n) analysis::AppendAsciiFileLine(buffer, n, bytes);
     return bytes;
 }
 

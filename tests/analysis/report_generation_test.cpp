@@ -53,6 +53,27 @@ TEST(GenerateReport, DoesNothingWhenTheReportIsNotOutdated) {
     EXPECT_EQ(progress.events, "FC");
 }
 
+// The command line reports every client in one workspace: a report must not
+// depend on the one before it, however much larger that was.
+TEST(GenerateReport, AWorkspaceReusedAfterALargerReportGivesTheFreshReport) {
+    const auto fresh = testing::Generate(MakeIllustration(testing::FiveTypicalDebts()));
+    ReportWorkspace workspace;
+    ReportProgress silent;
+    for (const auto& illustration :
+         {ScheduleOnlyFiscal(EqualDebts(12, 21)), MakeIllustration(testing::LongTermDebts(20)),
+          MakeIllustration(testing::FiveTypicalDebts())}) {
+        bool outdated = true;
+        GenerateReport(workspace, illustration, {}, outdated, silent);
+    }
+    EXPECT_EQ(testing::AsciiFile(workspace.buffer), testing::AsciiFile(fresh->buffer));
+    for (int n = 1; n <= kReportCapacity; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(workspace.buffer.Line(n), fresh->buffer.Line(n));
+        ASSERT_EQ(workspace.buffer.BoldFlag(n), fresh->buffer.BoldFlag(n));
+        ASSERT_EQ(workspace.buffer.PitchFlag(n), fresh->buffer.PitchFlag(n));
+    }
+}
+
 TEST(GenerateReport, AReportOfExactly1260LinesFits) {
     // Twelve debts over 21 years, three strips: seven page sets of three pages.
     const auto workspace = testing::Generate(ScheduleOnlyFiscal(EqualDebts(12, 21)));
