@@ -163,7 +163,7 @@ void FileCalls::CopyOwnership(const std::filesystem::path& from, const UniqueFd&
         return;
     }
     // Owner first: a change of owner may clear the set-id bits.
-    if (::fchown(to.get(), info.st_uid, info.st_gid) != 0) (void)::fchown(to.get(), static_cast<uid_t>(-1), info.st_gid);
+    if (::fchown(to.get(), info.st_uid, info.st_gid) != 0) (void)!::fchown(to.get(), static_cast<uid_t>(-1), info.st_gid);
     ::fchmod(to.get(), info.st_mode & 07777);
 }
 
