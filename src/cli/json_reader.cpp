@@ -154,6 +154,8 @@ private:
     }
 
     bool Escape(std::string& out) {
+        // A backslash at the very end: the error lies at the end, not past it.
+        if (at_ >= text_.size()) return Fail("a string is not closed");
         const char c = Peek();
         ++at_;
         switch (c) {
