@@ -12,26 +12,14 @@
 #include "filer/filer_menu.h"
 #include "platform/scripted_platform.h"
 #include "ui/ui.h"
+#include "bench_support.h"
 
 namespace {
 
+using namespace quorvane::bench;  // NOLINT: the benchmarks' shared helpers
+
 using quorvane::filer::ClientRecord;
 using quorvane::illustration::Illustration;
-
-constexpr quorvane::illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Names in a scrambled order, so that the sort has work to do.
 void WriteClients(const std::filesystem::path& folder, int count) {

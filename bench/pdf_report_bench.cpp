@@ -14,21 +14,13 @@
 #include "cli/command_line.h"
 #include "illustration/model/illustration.h"
 #include "platform/record_file.h"
+#include "bench_support.h"
 
 namespace {
 
+using namespace quorvane::bench;  // NOLINT: the benchmarks' shared helpers
+
 using quorvane::illustration::Illustration;
-
-constexpr quorvane::illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
-
-void AddDebt(Illustration& client, int row, const std::string& name, double minimum, double current, double balance,
-             double rate) {
-    client.SetDebtName(row, name);
-    client.SetMinimumPayment(row, minimum);
-    client.SetCurrentPayment(row, current);
-    client.SetCurrentBalance(row, balance);
-    client.SetEffectiveInterestRate(row, rate);
-}
 
 Illustration TwentyLongTermDebts() {
     Illustration client;

@@ -12,12 +12,13 @@
 #include "cli/command_line.h"
 #include "illustration/model/illustration.h"
 #include "platform/record_file.h"
+#include "bench_support.h"
 
 namespace {
 
-using quorvane::illustration::Illustration;
+using namespace quorvane::bench;  // NOLINT: the benchmarks' shared helpers
 
-constexpr quorvane::illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
+using quorvane::illustration::Illustration;
 
 struct DebtRow {
     const char* name;

@@ -7,27 +7,17 @@
 
 #include "analysis/report_generation.h"
 #include "illustration/model/illustration.h"
+#include "bench_support.h"
 
 namespace {
+
+using namespace quorvane::bench;  // NOLINT: the benchmarks' shared helpers
 
 using quorvane::analysis::GenerateReport;
 using quorvane::analysis::ReportProgress;
 using quorvane::analysis::ReportSettings;
 using quorvane::analysis::ReportWorkspace;
 using quorvane::illustration::Illustration;
-
-// Cumulative N, Dollar N, Calendar, Screen, format 1, Schedule & Summary,
-// Dates On All Pages N.
-constexpr quorvane::illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
-
-void AddDebt(Illustration& illustration, int row, const std::string& name, double minimum, double current,
-             double balance, double rate) {
-    illustration.SetDebtName(row, name);
-    illustration.SetMinimumPayment(row, minimum);
-    illustration.SetCurrentPayment(row, current);
-    illustration.SetCurrentBalance(row, balance);
-    illustration.SetEffectiveInterestRate(row, rate);
-}
 
 Illustration TypicalFiveDebts() {
     Illustration illustration;

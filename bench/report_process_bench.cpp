@@ -18,36 +18,15 @@
 
 #include "illustration/model/illustration.h"
 #include "platform/record_file.h"
+#include "bench_support.h"
 
 extern char** environ;
 
 namespace {
 
+using namespace quorvane::bench;  // NOLINT: the benchmarks' shared helpers
+
 using quorvane::illustration::Illustration;
-
-constexpr quorvane::illustration::PrintSettingsBytes kPrintDefaults = {'N', 'N', 1, 0, 1, 0, 1, 0, 1, 0, 'N'};
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-void AddDebt(Illustration& client, int row, const std::string& name, double minimum, double current,
-             double balance, double rate) {
-    client.SetDebtName(row, name);
-    client.SetMinimumPayment(row, minimum);
-    client.SetCurrentPayment(row, current);
-    client.SetCurrentBalance(row, balance);
-    client.SetEffectiveInterestRate(row, rate);
-}
 
 // Mortgages a little above the level payment of 30 years at 9 percent.
 Illustration LongTermDebts(int count) {
